@@ -53,9 +53,15 @@ bool Files::write(const std::string& path, std::span<const std::uint8_t> bytes)
     return false;
 }
 
-void Assets::setFolder(std::string folder) { assetFolder() = std::move(folder); }
+void Assets::setFolder(std::string folder)
+{
+    assetFolder() = std::move(folder);
+}
 
-std::string Assets::path(std::string_view file) { return fmt::format("{}/{}", assetFolder(), file); }
+std::string Assets::path(std::string_view file)
+{
+    return fmt::format("{}/{}", assetFolder(), file);
+}
 
 bool Assets::exists(std::string_view file)
 {

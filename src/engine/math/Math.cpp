@@ -30,9 +30,15 @@ Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep)
     return distance <= maxStep ? to : from + (to - from) * (maxStep / distance);
 }
 
-float deltaAngle(float from, float to) { return std::remainder(to - from, 360.f); }
+float deltaAngle(float from, float to)
+{
+    return std::remainder(to - from, 360.f);
+}
 
-float blendAngle(float from, float to, float t) { return from + deltaAngle(from, to) * clamp01(t); }
+float blendAngle(float from, float to, float t)
+{
+    return from + deltaAngle(from, to) * clamp01(t);
+}
 
 float smoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime)
 {
@@ -52,9 +58,15 @@ Vec3 normalized(Vec3 v)
     return length > 1e-6f ? v / length : Vec3(0);
 }
 
-float angleBetween(Vec3 a, Vec3 b) { return degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b))); }
+float angleBetween(Vec3 a, Vec3 b)
+{
+    return degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)));
+}
 
-Quat angleAxis(float angle, Vec3 axis) { return glm::angleAxis(radians(angle), normalized(axis)); }
+Quat angleAxis(float angle, Vec3 axis)
+{
+    return glm::angleAxis(radians(angle), normalized(axis));
+}
 
 Quat fromEuler(Vec3 angles)
 {
@@ -85,7 +97,10 @@ Quat lookRotation(Vec3 forward, Vec3 up)
     return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
 }
 
-Quat slerp(Quat a, Quat b, float t) { return glm::normalize(glm::slerp(a, b, clamp01(t))); }
+Quat slerp(Quat a, Quat b, float t)
+{
+    return glm::normalize(glm::slerp(a, b, clamp01(t)));
+}
 
 Mat4 Pose::matrix() const
 {

@@ -3,6 +3,7 @@
 // Space is left-handed: x right, y up, z forward. Lengths are metres and angles are degrees unless a name says radians.
 
 #include <glm/ext/matrix_float4x4.hpp>
+#include <glm/ext/quaternion_common.hpp>
 #include <glm/ext/quaternion_float.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
@@ -44,13 +45,25 @@ constexpr Color rgb(std::uint32_t hex, float alpha = 1)
     return {float(hex >> 16 & 255) / 255, float(hex >> 8 & 255) / 255, float(hex & 255) / 255, alpha};
 }
 
-constexpr float radians(float degrees) { return degrees * (Pi / 180); }
-constexpr float degrees(float radians) { return radians * (180 / Pi); }
-constexpr float clamp01(float value) { return value < 0 ? 0 : value > 1 ? 1 : value; }
+constexpr float radians(float degrees)
+{
+    return degrees * (Pi / 180);
+}
+constexpr float degrees(float radians)
+{
+    return radians * (180 / Pi);
+}
+constexpr float clamp01(float value)
+{
+    return value < 0 ? 0 : value > 1 ? 1 : value;
+}
 
 /// From `a` at 0 to `b` at 1; `t` is clamped to that range, as in every blend here.
 template <class T>
-constexpr T blend(const T& a, const T& b, float t) { return a + (b - a) * clamp01(t); }
+constexpr T blend(const T& a, const T& b, float t)
+{
+    return a + (b - a) * clamp01(t);
+}
 
 float moveTowards(float from, float to, float maxStep);
 Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep);
@@ -62,8 +75,14 @@ float smoothDamp(float from, float to, float& velocity, float smoothTime, float 
 
 /// The unit vector, or zero for a vector too short to have a direction.
 Vec3 normalized(Vec3 v);
-constexpr Vec3 flattened(Vec3 v) { return {v.x, 0, v.z}; }
-inline float horizontalDistance(Vec3 a, Vec3 b) { return glm::length(flattened(a - b)); }
+constexpr Vec3 flattened(Vec3 v)
+{
+    return {v.x, 0, v.z};
+}
+inline float horizontalDistance(Vec3 a, Vec3 b)
+{
+    return glm::length(flattened(a - b));
+}
 float angleBetween(Vec3 a, Vec3 b);
 
 Quat angleAxis(float angle, Vec3 axis);

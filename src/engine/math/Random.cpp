@@ -11,9 +11,15 @@ std::uint32_t RandomStream::next()
     return std::uint32_t((z ^ (z >> 31)) >> 32);
 }
 
-float RandomStream::value() { return float(next() >> 8) / (1 << 24); }
+float RandomStream::value()
+{
+    return float(next() >> 8) / (1 << 24);
+}
 
-float RandomStream::real(float from, float to) { return from + (to - from) * value(); }
+float RandomStream::real(float from, float to)
+{
+    return from + (to - from) * value();
+}
 
 int RandomStream::integer(int from, int to)
 {

@@ -18,7 +18,10 @@ public:
     int integer(int from, int to);
     /// One element of a list that is not empty.
     template <class List>
-    decltype(auto) pick(const List& list) { return std::begin(list)[integer(0, int(std::size(list)))]; }
+    decltype(auto) pick(const List& list)
+    {
+        return std::begin(list)[integer(0, int(std::size(list)))];
+    }
 
 private:
     std::uint32_t next();
@@ -29,12 +32,27 @@ private:
 /// The stream that play draws from. Anything that runs only when there is a screen must use a stream of its own.
 namespace Random {
 RandomStream& stream();
-inline void seed(std::uint64_t seed) { stream() = RandomStream(seed); }
-inline float value() { return stream().value(); }
-inline float real(float from, float to) { return stream().real(from, to); }
-inline int integer(int from, int to) { return stream().integer(from, to); }
+inline void seed(std::uint64_t seed)
+{
+    stream() = RandomStream(seed);
+}
+inline float value()
+{
+    return stream().value();
+}
+inline float real(float from, float to)
+{
+    return stream().real(from, to);
+}
+inline int integer(int from, int to)
+{
+    return stream().integer(from, to);
+}
 template <class List>
-decltype(auto) pick(const List& list) { return stream().pick(list); }
+decltype(auto) pick(const List& list)
+{
+    return stream().pick(list);
+}
 } // namespace Random
 
 } // namespace kf
