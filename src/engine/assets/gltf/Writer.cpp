@@ -3,6 +3,7 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <functional>
 #include <future>
 #include <sstream>
 
@@ -188,7 +189,7 @@ private:
     static void setBounds(tinygltf::Accessor& to, const std::vector<Vec3>& points)
     {
         Vec3 low(INFINITY), high(-INFINITY);
-        for (const Vec3 point : points) {
+        for (const Vec3& point : points) {
             low = glm::min(low, point);
             high = glm::max(high, point);
         }

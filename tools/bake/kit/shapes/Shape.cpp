@@ -205,7 +205,7 @@ Shape Shapes::box(Vec3 size, float bevel)
     bevel = std::min({bevel, half.x, half.y, half.z});
     const Vec3 flat = half - bevel;
     Shape shape;
-    for (const Vec3 out : {Axis::right, -Axis::right, Axis::up, -Axis::up, Axis::forward, -Axis::forward}) {
+    for (const Vec3& out : {Axis::right, -Axis::right, Axis::up, -Axis::up, Axis::forward, -Axis::forward}) {
         const Vec3 upward = out.y == 0 ? Axis::up : Axis::forward;
         const Vec3 centre = out * half, up = upward * flat, right = glm::cross(out, upward) * flat;
         shape.append(polygon({centre - right - up, centre - right + up, centre + right + up, centre + right - up}));
@@ -243,9 +243,9 @@ Shape Shapes::loft(const std::vector<Path>& rings, bool capped, float creaseAngl
 Shape Shapes::lathe(const Outline& profile, int sides, bool capped)
 {
     std::vector<Path> rings;
-    for (const Vec2 point : profile) {
+    for (const Vec2& point : profile) {
         Path& around = rings.emplace_back();
-        for (const Vec2 p : ellipse(Vec2(point.x), sides))
+        for (const Vec2& p : ellipse(Vec2(point.x), sides))
             around.push_back({p.x, point.y, p.y});
     }
     return loft(rings, capped);
@@ -308,7 +308,7 @@ Outline Shapes::roundedRectangle(Vec2 size, float radius, int cornerSegments)
 {
     Outline points;
     float angle = 0;
-    for (const Vec2 signs : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+    for (const Vec2& signs : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
         const Outline bend = arc((size / 2.f - radius) * signs, Vec2(radius), angle, angle + 90, cornerSegments);
         points.insert(points.end(), bend.begin(), bend.end());
         angle += 90;
@@ -319,7 +319,7 @@ Outline Shapes::roundedRectangle(Vec2 size, float radius, int cornerSegments)
 Path Shapes::ring(const Outline& outline, const Pose& pose)
 {
     Path points;
-    for (const Vec2 point : outline)
+    for (const Vec2& point : outline)
         points.push_back(pose.point({point, 0}));
     return points;
 }
