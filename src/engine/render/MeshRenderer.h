@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/assets/ModelData.h"
+#include "engine/scene/Component.h"
+
+namespace kf {
+
+class Texture;
+
+/// How one surface of one object looks. Every renderer has its own.
+struct Material {
+    Color color = Colors::white;
+    std::shared_ptr<Texture> texture;
+    Vec2 textureOffset{0};
+    Vec2 textureScale{1};
+    Blending blending = Blending::Opaque;
+    float gloss = 0;
+    bool unlit = false;
+    bool twoSided = false;
+};
+
+/// Draws a mesh where its object is, while it is running.
+class MeshRenderer : public Component {
+public:
+    /// One for each surface of the mesh.
+    std::vector<Material> materials;
+    /// It never moves: it is drawn into the sun's shadow map, once.
+    bool isStatic = false;
+
+    const std::shared_ptr<const MeshData>& mesh() const;
+    /// Adds or drops materials to match the mesh's surfaces.
+    void setMesh(std::shared_ptr<const MeshData> mesh);
+};
+
+/// A square of side 1 around the origin, facing backwards along z.
+std::shared_ptr<const MeshData> quadMesh();
+
+/// Builds the model's nodes as objects below `parent`, with their renderers, skins and lamps, and returns them in the
+/// order of the model's nodes. A node with the note "hidden" gets no renderer.
+std::vector<Ref<Object>> addModel(Object& parent, const std::shared_ptr<const ModelData>& model);
+
+/// A soft dark patch on the floor at its object, for what moves and so is not in the shadow map.
+class BlobShadow : public Component {
+public:
+    float radius = 0.5f;
+};
+
+} // namespace kf

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/assets/Image.h"
+#include "engine/math/Math.h"
+
+/// OpenGL ES 3. The host makes a context current before `start` and keeps it until `stop`.
+namespace kf::Renderer {
+
+/// Throws AssetError for a missing or broken shader.
+void start();
+void stop();
+bool started();
+
+/// Uploads what a new scene holds and draws each shader once, so that no frame of play has to.
+void prepareScene();
+/// Begins a frame in the window's framebuffer. The game's screen is scaled into `viewport`, in window pixels; the
+/// rest is black.
+void drawScene(Rect viewport);
+/// Draws what the canvas still holds.
+void finishFrame();
+/// The viewport of the finished frame.
+Image screenshot();
+
+} // namespace kf::Renderer

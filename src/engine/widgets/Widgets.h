@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+/// The toolkit as a whole.
+namespace kf::Widgets {
+
+/// The object of the button whose event is being delivered.
+Ref<Object> currentButton();
+
+struct Reachable {
+    Ref<Object> object;
+    /// A screen pixel at which a finger would land on it.
+    Vec2 pixel{0};
+};
+
+/// For hosts: the buttons, sliders and entries that a finger can reach now, in the order of the scene.
+std::vector<Reachable> reachable();
+/// What a finger at that pixel would land on, blockers included.
+Ref<Object> objectAt(Vec2 pixel);
+/// The texts on show.
+std::vector<std::string> visibleTexts();
+
+/// Called by the engine, once a frame.
+void dispatchInput();
+/// Called by the engine: draws screen textures, widgets and the immediate-mode GUI on the canvas.
+void draw();
+
+} // namespace kf::Widgets
