@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Template.h"
+
+namespace kf {
+class MeshRenderer;
+class ParticleSystem;
+} // namespace kf
+
+namespace kf::content {
+
+// Copies of these remove themselves. Impacts and blood expect the camera's rotation, and spray back towards it.
+Template wallImpact();
+Template redBlood();
+Template greenBlood();
+Template playerBlood();
+Template grenadeExplosion();
+Template zombieExplosion();
+/// A streak that flies along its forward axis.
+Template enemyTracer();
+
+// These go on the object itself and point along its forward axis.
+/// An enemy's muzzle flash, once for each `play`.
+ParticleSystem& addMuzzleFire(Object& muzzle);
+/// A puff for each `play` or `emit`.
+ParticleSystem& addMuzzleSmoke(Object& muzzle);
+/// A thin wisp from a hot barrel for each `play` or `emit`.
+ParticleSystem& addBarrelSmoke(Object& muzzle);
+/// The flash of the gun in hand. It starts at alpha 0, and is at its brightest from 0.5.
+MeshRenderer& addMuzzleFlash(Object& muzzle);
+/// Burns upwards for ever, from a child of `torch`.
+ParticleSystem& addTorchFlame(Object& torch);
+
+} // namespace kf::content
