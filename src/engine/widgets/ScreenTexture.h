@@ -16,6 +16,13 @@ public:
     Color color = Colors::white;
 
     bool hitTest(Vec2 pixel) const;
+
+    /// Draws the running ones, in the order in which they were created.
+    static void drawAll();
+
+private:
+    void onCreate() override;
+    Rect shifted() const;
 };
 
 } // namespace kf

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+
+namespace kf {
+
+/// Lays out its object's active children in rows, rightwards and downwards, the first on the object itself.
+class Grid : public Component {
+public:
+    Vec2 cell{0};
+    /// 0 for a single row.
+    int columns = 0;
+
+    /// Lays out now, and again at the next frame, when children destroyed in this one are gone.
+    void reposition();
+
+private:
+    void onStart() override { layOut(); }
+    void onFrame() override;
+    void layOut();
+
+    bool stale = false;
+};
+
+} // namespace kf

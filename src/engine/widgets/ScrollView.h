@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/widgets/Widget.h"
+
+namespace kf {
+
+/// Moves `content`, a child, by drag and wheel as far as its widgets reach beyond `size`. A `Panel` on the same object
+/// does the clipping. A drag that starts on a button inside scrolls too, and is then no click.
+class ScrollView : public Widget {
+public:
+    Ref<Object> content;
+    bool horizontal = false;
+
+    /// Back to where `content` was built.
+    void resetPosition();
+    /// Scrolls no further than it takes to show all the widgets of `item`, which lies below `content`.
+    void reveal(Object& item);
+    /// Moves the content by that many design units, up or to the right.
+    void scrollBy(float distance);
+
+    void drag(Vec2 pixels);
+    /// The finger has lifted: the content glides on.
+    void letGo() { held = false; }
+
+    Role role() const override { return Role::Blocker; }
+
+private:
+    void onCreate() override;
+    void onFrame() override;
+    int axis() const { return horizontal ? 0 : 1; }
+    /// The lowest and highest coordinate that the widgets of `part` reach along the axis.
+    Vec2 reach(Object& part) const;
+
+    Vec3 home{0};
+    float travelled = 0;
+    float speed = 0;
+    bool held = false;
+};
+
+} // namespace kf

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/widgets/Widget.h"
+
+namespace kf {
+
+class Texture;
+
+/// The picture "sprites/NAME.png", tinted by `color`. A name without a file draws nothing.
+class Sprite : public Widget {
+public:
+    /// The name of a plain rectangle, which is the cheapest thing to draw.
+    static constexpr const char* solid = "solid";
+    static constexpr float texelsPerUnit = 3;
+
+    /// Null if there is no such sprite. Each is read once, when it is first asked for.
+    static const Texture* texture(const std::string& name);
+    /// In design units; zero if there is no such sprite.
+    static Vec2 naturalSize(const std::string& name);
+
+    enum class Fill { FromLeft, FromBottom, Clockwise };
+
+    std::string spriteName;
+    /// This many units along each edge keep their size while the middle stretches.
+    float border = 0;
+    /// The picture keeps its own shape, as large as fits in `size`.
+    bool keepAspect = false;
+    Fill fill = Fill::FromLeft;
+
+    /// The share that is drawn, clamped to 0..1.
+    float fillAmount() const { return filled; }
+    void setFillAmount(float amount) { filled = clamp01(amount); }
+
+    void draw(const Backdrop& backdrop) override;
+
+private:
+    float filled = 1;
+};
+
+} // namespace kf
