@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+/// The rules of a fight that hold for every kind of enemy.
+namespace kf::Combat {
+
+inline constexpr float fullHealth = 100;
+/// Degrees a second at which an agent turns along its way, unless its enemy is aiming.
+inline constexpr float pathTurnSpeed = 360;
+
+/// What a hit with the gun in hand does, before the enemy's defense.
+float hitDamage(bool head);
+/// The health bar and the cry of a man who survives a hit.
+void showWound(float blood);
+void praiseHeadShot();
+/// Adds the reward for a kill that took `hitedCount` hits to the match's total, and returns it.
+int bookReward(int hitedCount);
+/// The same, and also pays and shows it at once.
+void payReward(int hitedCount);
+/// Takes a dead enemy out of the fight: no health bar, no agent, nothing that stops a shot or the player.
+void becomeCorpse(Object& enemy);
+
+/// A shot that misses goes to a random point near its target.
+void showTracer(Vec3 muzzle, Vec3 target, bool hit);
+/// One frame's turn towards `direction`. True if the heading hardly changed: the enemy already faces that way.
+bool turn(Object& enemy, Vec3 direction, float rate);
+
+/// Ends the match as won. If it is already lost, the win waits in `owner` for a revive.
+void win(Component& owner);
+
+} // namespace kf::Combat
