@@ -1,0 +1,24 @@
+#pragma once
+
+/// The components that must be called before or after others; the rest have order 0. Lower goes first.
+namespace kf::Order {
+
+inline constexpr int GameR = -100;
+inline constexpr int AdjustGui = -95;
+/// Every screen's start refers to the ads, the music and the sound banks.
+inline constexpr int Services = -90;
+/// The match set-up starts the spawner and shows the display, so what they use has to be ready before it.
+inline constexpr int SharedDialogs = -60;
+inline constexpr int MatchScreens = -50;
+/// Before the match set-up, so that the gloves' spread holds.
+inline constexpr int ArmR = -40;
+inline constexpr int GamePlayR = -30;
+inline constexpr int PlayerWeapons = -20;
+/// The walker reads the display's requests before the player body clears them.
+inline constexpr int FPSRigidBodyWalker = -10;
+inline constexpr int GangsterAnimS = -10;
+inline constexpr int Store = -10;
+/// Opens the other screens of the menu scene when it starts.
+inline constexpr int Menu = 10;
+
+} // namespace kf::Order
