@@ -12,7 +12,7 @@ public:
     /// 0 for a single row.
     int columns = 0;
 
-    /// Lays out now, and again at the next frame, when children destroyed in this one are gone.
+    /// Lays out now, and again once the children destroyed in this frame are gone.
     void reposition();
 
 private:
@@ -20,7 +20,7 @@ private:
     void onFrame() override;
     void layOut();
 
-    bool stale = false;
+    int framesToRedo = 0;
 };
 
 } // namespace kf

@@ -25,13 +25,13 @@ public:
     Role role() const override { return Role::Blocker; }
 
 private:
-    void onCreate() override;
     void onFrame() override;
     int axis() const { return horizontal ? 0 : 1; }
-    /// The lowest and highest coordinate that the widgets of `part` reach along the axis.
+    /// The lowest and highest coordinate that the sprites and buttons of `part` reach along the axis.
     Vec2 reach(Object& part) const;
 
-    Vec3 home{0};
+    /// From where `content` was built.
+    Vec3 shifted{0};
     float travelled = 0;
     float speed = 0;
     bool held = false;
