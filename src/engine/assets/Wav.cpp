@@ -1,5 +1,6 @@
 #include "engine/assets/Wav.h"
 
+#include <algorithm>
 #include <bit>
 #include <fstream>
 

@@ -19,16 +19,26 @@ public:
     /// The last piece of its path.
     std::string_view name() const;
     float length() const;
-
-    struct Data;
+    /// Its path below the asset folder.
+    std::string_view file() const;
 
 private:
-    Data* data = nullptr;
+    struct Data;
+
+    const Data* data = nullptr;
 };
+
+class Playback;
 
 /// Plays clips. Its clock is the engine's real time, with or without a sound device. It stops when it stops running.
 class AudioSource : public Component {
 public:
+    static constexpr float defaultMinDistance = 3;
+    static constexpr float defaultMaxDistance = 90;
+
+    AudioSource();
+    ~AudioSource() override;
+
     AudioClip clip;
     float volume = 1;
     float pitch = 1;
@@ -36,8 +46,8 @@ public:
     bool playOnEnable = false;
     /// Heard from its object, fading evenly between the two distances; otherwise the same from everywhere.
     bool positional = false;
-    float minDistance = 3;
-    float maxDistance = 90;
+    float minDistance = defaultMinDistance;
+    float maxDistance = defaultMaxDistance;
 
     /// Goes on after a pause of the same clip; otherwise starts `clip` from its beginning.
     void play();
@@ -51,10 +61,31 @@ public:
     bool playing() const;
     /// Seconds into `clip`.
     float time() const;
+
+    /// For `Audio::update`: moves every source that has something to play on by that much real time.
+    static void advanceAll(float seconds);
+
+private:
+    void onEnable() override;
+    void onDisable() override { stopPlaying(); }
+
+    void begin(AudioClip sound, float volumeScale, bool oneShot);
+    void advance(float seconds);
+
+    std::vector<Playback> playbacks;
+    bool paused = false;
+    bool listed = false;
 };
 
 /// The ears: positional sounds are heard from its object.
-class AudioListener : public Component { };
+class AudioListener : public Component {
+public:
+    /// The running listener that was enabled last.
+    static Ref<AudioListener> current();
+
+private:
+    void onEnable() override;
+};
 
 namespace Audio {
 
@@ -63,7 +94,7 @@ enum class Device { None, Speakers, Loopback };
 /// Plays a clip to its end at a place in the world.
 void playAt(AudioClip clip, Vec3 position, float volume = 1);
 
-/// For the host. If the device cannot be opened the game runs silent.
+/// For the host. Speakers are opened in the background and join in when ready; without them the game runs silent.
 void open(Device device);
 void close();
 /// Holds all sound while the game is out of sight.

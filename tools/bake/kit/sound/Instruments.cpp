@@ -6,24 +6,24 @@ namespace kf::bake::band {
 namespace {
 
 /// Three players, not quite in tune with one another.
-Sound section(float seconds, const Curve& hertz, float spread)
+Sound section(float seconds, const Envelope& hertz, float spread)
 {
     return saw(seconds, hertz)
         .add(saw(seconds, hertz * (1 + spread)), 0.003f, 0.6f)
         .add(saw(seconds, hertz * (1 - spread)), 0.007f, 0.6f);
 }
 
-Curve vibrato(float hertz)
+Envelope vibrato(float hertz)
 {
-    return Curve::swing(hertz, hertz * 0.004f, 5.3f);
+    return Envelope::swing(hertz, hertz * 0.004f, 5.3f);
 }
 
 } // namespace
 
 Sound brass(float hertz, float seconds)
 {
-    const Curve blown{{0, hertz * 1.2f}, {0.07f, hertz * 6}, {0.3f, hertz * 4}, {seconds + 0.4f, hertz * 2.5f}};
-    const Sound players = section(seconds + 0.08f, vibrato(hertz) * Curve::glide(0.97f, 1, 0.025f), 0.003f);
+    const Envelope blown{{0, hertz * 1.2f}, {0.07f, hertz * 6}, {0.3f, hertz * 4}, {seconds + 0.4f, hertz * 2.5f}};
+    const Sound players = section(seconds + 0.08f, vibrato(hertz) * Envelope::glide(0.97f, 1, 0.025f), 0.003f);
     return players.lowpass(blown, 0.9f).faded(0.025f, 0.12f);
 }
 
@@ -34,19 +34,21 @@ Sound strings(float hertz, float seconds)
 
 Sound staccato(float hertz, float seconds)
 {
-    return section(seconds + 0.08f, hertz, 0.006f).lowpass(Curve::glide(4200, 900, 0.07f)).decayed(0.09f, 0.006f);
+    return section(seconds + 0.08f, hertz, 0.006f).lowpass(Envelope::glide(4200, 900, 0.07f)).decayed(0.09f, 0.006f);
 }
 
 Sound bass(float hertz, float seconds)
 {
-    const Sound growl = saw(seconds, hertz).lowpass(Curve::glide(1400, 330, 0.09f), 1.3f);
-    return mix({{growl, 1}, {sine(seconds, hertz), -0.5f}}).shaped(Curve::glide(1, 0.6f, 0.15f)).faded(0.004f, 0.03f);
+    const Sound growl = saw(seconds, hertz).lowpass(Envelope::glide(1400, 330, 0.09f), 1.3f);
+    return mix({{growl, 1}, {sine(seconds, hertz), -0.5f}})
+        .shaped(Envelope::glide(1, 0.6f, 0.15f))
+        .faded(0.004f, 0.03f);
 }
 
 Sound electricPiano(float hertz, float seconds)
 {
     const Sound tine = mix({{struck(hertz, 0.9f, {1, 2.002f}), 1}, {struck(hertz * 3, 0.2f, {1, 2.34f}), 0.2f}});
-    return tine.lasting(seconds + 0.1f).shaped(Curve::swing(0.85f, 0.15f, 4.6f)).faded(0.003f, 0.12f);
+    return tine.lasting(seconds + 0.1f).shaped(Envelope::swing(0.85f, 0.15f, 4.6f)).faded(0.003f, 0.12f);
 }
 
 Sound bell(float hertz, float seconds)
@@ -57,14 +59,14 @@ Sound bell(float hertz, float seconds)
 
 Sound guitar(float hertz, float seconds)
 {
-    return section(seconds, hertz, 0.002f).lowpass(Curve::glide(3000, 500, seconds)).decayed(seconds * 0.7f, 0.002f);
+    return section(seconds, hertz, 0.002f).lowpass(Envelope::glide(3000, 500, seconds)).decayed(seconds * 0.7f, 0.002f);
 }
 
 Sound lead(float hertz, float seconds)
 {
-    const Curve bent = vibrato(hertz) * Curve::glide(0.95f, 1, 0.02f);
+    const Envelope bent = vibrato(hertz) * Envelope::glide(0.95f, 1, 0.02f);
     const Sound tone = square(seconds + 0.03f, bent).add(saw(seconds + 0.03f, bent * 1.005f), 0, 0.7f);
-    return tone.lowpass(Curve::glide(4500, 2300, 0.2f), 1.2f).faded(0.006f, 0.06f);
+    return tone.lowpass(Envelope::glide(4500, 2300, 0.2f), 1.2f).faded(0.006f, 0.06f);
 }
 
 Sound kick()

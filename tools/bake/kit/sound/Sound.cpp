@@ -24,7 +24,7 @@ struct Bands {
 };
 
 /// A state-variable filter, which stays stable however fast it is swept.
-Sound filtered(Sound sound, const Curve& hertz, float resonance, float Bands::*wanted)
+Sound filtered(Sound sound, const Envelope& hertz, float resonance, float Bands::*wanted)
 {
     constexpr std::size_t RetuneEvery = 8;
     const float damping = 1 / resonance;
@@ -128,7 +128,7 @@ Sound& Sound::add(const Sound& other, float at, float gain)
     return *this;
 }
 
-Sound Sound::shaped(const Curve& volume) const
+Sound Sound::shaped(const Envelope& volume) const
 {
     Sound result = *this;
     for (std::size_t i = 0; i < samples.size(); ++i)
@@ -138,7 +138,7 @@ Sound Sound::shaped(const Curve& volume) const
 
 Sound Sound::decayed(float time, float attack) const
 {
-    return shaped(Curve::glide(1, 1e-9f, time)).faded(attack, seconds() / 5);
+    return shaped(Envelope::glide(1, 1e-9f, time)).faded(attack, seconds() / 5);
 }
 
 Sound Sound::faded(float in, float out) const
@@ -152,17 +152,17 @@ Sound Sound::faded(float in, float out) const
     return result;
 }
 
-Sound Sound::lowpass(const Curve& hertz, float resonance) const
+Sound Sound::lowpass(const Envelope& hertz, float resonance) const
 {
     return filtered(*this, hertz, resonance, &Bands::low);
 }
 
-Sound Sound::highpass(const Curve& hertz, float resonance) const
+Sound Sound::highpass(const Envelope& hertz, float resonance) const
 {
     return filtered(*this, hertz, resonance, &Bands::high);
 }
 
-Sound Sound::bandpass(const Curve& hertz, float resonance) const
+Sound Sound::bandpass(const Envelope& hertz, float resonance) const
 {
     return filtered(*this, hertz, resonance, &Bands::band);
 }

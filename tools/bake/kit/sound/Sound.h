@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bake/kit/sound/Curve.h"
+#include "bake/kit/sound/Envelope.h"
 
 #include <string_view>
 #include <vector>
@@ -28,13 +28,13 @@ public:
     /// Mixes `other` in, growing to hold it.
     Sound& add(const Sound& other, float at = 0, float gain = 1);
 
-    Sound shaped(const Curve& volume) const;
+    Sound shaped(const Envelope& volume) const;
     /// Rises in `attack`, then falls to a third every `time`.
     Sound decayed(float time, float attack = 0.0004f) const;
     Sound faded(float in, float out) const;
-    Sound lowpass(const Curve& hertz, float resonance = 0.7f) const;
-    Sound highpass(const Curve& hertz, float resonance = 0.7f) const;
-    Sound bandpass(const Curve& hertz, float resonance = 1) const;
+    Sound lowpass(const Envelope& hertz, float resonance = 0.7f) const;
+    Sound highpass(const Envelope& hertz, float resonance = 0.7f) const;
+    Sound bandpass(const Envelope& hertz, float resonance = 1) const;
     /// Saturated: 1 is a slight warmth, 10 a fuzz. The result peaks at about 1.
     Sound driven(float amount) const;
     /// With `count` ever duller repeats, each `gain` times as loud as the last.

@@ -10,7 +10,7 @@ namespace {
 constexpr float Decays = 6;
 
 template <class Wave>
-Sound oscillate(float seconds, const Curve& hertz, Wave wave)
+Sound oscillate(float seconds, const Envelope& hertz, Wave wave)
 {
     Sound sound(seconds);
     float phase = 0;
@@ -32,17 +32,17 @@ float smoothRamp(float phase, float step)
 
 } // namespace
 
-Sound sine(float seconds, const Curve& hertz)
+Sound sine(float seconds, const Envelope& hertz)
 {
     return oscillate(seconds, hertz, [](float phase, float) { return std::sin(2 * Pi * phase); });
 }
 
-Sound saw(float seconds, const Curve& hertz)
+Sound saw(float seconds, const Envelope& hertz)
 {
     return oscillate(seconds, hertz, smoothRamp);
 }
 
-Sound square(float seconds, const Curve& hertz)
+Sound square(float seconds, const Envelope& hertz)
 {
     return oscillate(seconds, hertz, [](float phase, float step) {
         return smoothRamp(phase, step) - smoothRamp(phase < 0.5f ? phase + 0.5f : phase - 0.5f, step);
@@ -57,7 +57,7 @@ Sound noise(float seconds)
     return sound;
 }
 
-Sound crackle(float seconds, const Curve& density)
+Sound crackle(float seconds, const Envelope& density)
 {
     Sound sound(seconds);
     for (std::size_t i = 0; i < sound.samples.size(); ++i) {
@@ -74,7 +74,7 @@ Sound burst(float hertz, float decay, float resonance)
 
 Sound thump(float hertz, float decay)
 {
-    return sine(decay * Decays, Curve::glide(hertz * 2.6f, hertz, decay / 3)).decayed(decay);
+    return sine(decay * Decays, Envelope::glide(hertz * 2.6f, hertz, decay / 3)).decayed(decay);
 }
 
 Sound swish(float seconds, float fromHertz, float toHertz)

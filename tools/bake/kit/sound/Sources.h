@@ -5,12 +5,12 @@
 // Where sounds start. Chance comes from `Random`, whose stream is the same on every run.
 namespace kf::bake {
 
-Sound sine(float seconds, const Curve& hertz);
-Sound saw(float seconds, const Curve& hertz);
-Sound square(float seconds, const Curve& hertz);
+Sound sine(float seconds, const Envelope& hertz);
+Sound saw(float seconds, const Envelope& hertz);
+Sound square(float seconds, const Envelope& hertz);
 Sound noise(float seconds);
 /// Sparse clicks, so many a second: gravel, sparks, debris.
-Sound crackle(float seconds, const Curve& density);
+Sound crackle(float seconds, const Envelope& density);
 
 /// A puff of noise about a pitch, which falls to a third every `decay`.
 Sound burst(float hertz, float decay, float resonance = 1);

@@ -41,7 +41,7 @@ Sound overRadio(const Sound& speech)
     const Sound line = mix({
         {burst(1800, 0.008f), 0.6f},
         {speech.highpass(420).highpass(420, 1.1f).driven(4), 1, 0.06f},
-        {noise(length + 0.1f).shaped(Curve::wander(0.5f, 1, 14)), 0.07f},
+        {noise(length + 0.1f).shaped(Envelope::wander(0.5f, 1, 14)), 0.07f},
         {noise(0.09f).faded(0.003f, 0.02f), 0.5f, length + 0.08f},
     });
     return line.highpass(350).lowpass(3000, 1.3f).lowpass(3600);
@@ -56,10 +56,10 @@ Sound shouted(const Sound& speech)
 Sound cry(const Cry& cry)
 {
     const float length = cry.seconds;
-    const Curve contour{{0, 0.78f}, {length * 0.2f, 1}, {length * 0.6f, 0.9f}, {length, 0.6f}};
+    const Envelope contour{{0, 0.78f}, {length * 0.2f, 1}, {length * 0.6f, 0.9f}, {length, 0.6f}};
     const float jitter = 0.02f + 0.16f * cry.rasp;
-    const Curve pitch = contour * cry.hertz * Curve::wander(1 - jitter, 1 + jitter, 70);
-    const Sound folds = saw(length, pitch).shaped(Curve::wander(1 - cry.rasp, 1, 90));
+    const Envelope pitch = contour * cry.hertz * Envelope::wander(1 - jitter, 1 + jitter, 70);
+    const Sound folds = saw(length, pitch).shaped(Envelope::wander(1 - cry.rasp, 1, 90));
     const Sound throat =
         mix({{folds, 1 - cry.breath}, {saw(length, pitch * 0.5f), cry.rasp * 0.4f}, {noise(length), cry.breath}});
 

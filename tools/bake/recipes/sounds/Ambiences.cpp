@@ -10,7 +10,7 @@ constexpr float Length = 15;
 
 Sound wind(float hertz, float whistle)
 {
-    const Curve gust = Curve::wander(0.45f, 1, 0.45f) * Curve::wander(0.85f, 1, 2.3f);
+    const Envelope gust = Envelope::wander(0.45f, 1, 0.45f) * Envelope::wander(0.85f, 1, 2.3f);
     const Sound air = noise(Length);
     return mix({{air.lowpass(gust * hertz).highpass(60)}, {air.bandpass(gust * (hertz * 1.7f), 22), whistle}})
         .shaped(gust);
@@ -26,7 +26,7 @@ Sound gull()
 Sound seaFortress()
 {
     const auto wave = [] {
-        const Curve swell{{0, 0}, {1.5f, 0.6f}, {1.9f, 1}, {3, 0.4f}, {5.5f, 0}};
+        const Envelope swell{{0, 0}, {1.5f, 0.6f}, {1.9f, 1}, {3, 0.4f}, {5.5f, 0}};
         return noise(5.5f).lowpass({{0, 250}, {1.5f, 700}, {2, 2200}, {5.5f, 4200}}, 0.5f).shaped(swell);
     };
     return mix({
@@ -51,13 +51,13 @@ Sound prison()
 Sound dungeon()
 {
     const Sound drone =
-        saw(Length, 55).add(saw(Length, 55.3f)).add(saw(Length, 82.2f)).lowpass(Curve::wander(110, 260, 0.3f));
+        saw(Length, 55).add(saw(Length, 55.3f)).add(saw(Length, 82.2f)).lowpass(Envelope::wander(110, 260, 0.3f));
     const Sound drips = scattered(Length - 1, 13, [] { return bubble(Random::real(700, 1700)); });
     const Sound chain = scattered(0.9f, 9, [] { return metal(Random::real(800, 1400), 0.03f); });
     return mix({
         {drone, 0.3f},
         {wind(230, 0.5f), 0.45f},
-        {noise(Length).bandpass(Curve::wander(500, 1500, 16), 5), 0.07f},
+        {noise(Length).bandpass(Envelope::wander(500, 1500, 16), 5), 0.07f},
         {crackle(Length, 16).bandpass(2400, 1.2f), 0.14f},
         {mix({{drips}, {chain, 0.45f, 7}}).reverberant(2.6f, 0.8f), 0.6f},
     });
@@ -65,12 +65,12 @@ Sound dungeon()
 
 Sound commandPost()
 {
-    const Sound generator = saw(Length, Curve::wander(29, 30, 0.8f)).bandpass(150, 2).lowpass(500);
+    const Sound generator = saw(Length, Envelope::wander(29, 30, 0.8f)).bandpass(150, 2).lowpass(500);
     const auto canvas = [] {
-        return noise(1).bandpass(420).shaped(Curve::swing(0.5f, 0.5f, Random::real(7, 11))).faded(0.3f, 0.5f);
+        return noise(1).bandpass(420).shaped(Envelope::swing(0.5f, 0.5f, Random::real(7, 11))).faded(0.3f, 0.5f);
     };
     const auto cicada = [] {
-        return noise(2.2f).bandpass(5600, 9).shaped(Curve::swing(0.5f, 0.5f, 42)).faded(0.9f, 0.9f);
+        return noise(2.2f).bandpass(5600, 9).shaped(Envelope::swing(0.5f, 0.5f, 42)).faded(0.9f, 0.9f);
     };
     return mix({
         {wind(1100, 0.08f), 0.8f},

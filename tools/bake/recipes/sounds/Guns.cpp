@@ -24,7 +24,8 @@ struct Report {
 Sound shot(const Report& gun)
 {
     const float length = gun.decay * 7;
-    const Sound blast = noise(length).lowpass(Curve::glide(9000, gun.bark * 0.7f, gun.decay * 0.6f)).decayed(gun.decay);
+    const Sound blast =
+        noise(length).lowpass(Envelope::glide(9000, gun.bark * 0.7f, gun.decay * 0.6f)).decayed(gun.decay);
     const Sound near = mix({
                                {noise(0.04f).highpass(2500).decayed(0.005f, 0), gun.crack},
                                {blast, 1},
@@ -35,9 +36,9 @@ Sound shot(const Report& gun)
                            })
                            .driven(3.2f);
     const Sound roll = noise(gun.tail)
-                           .lowpass(Curve::glide(gun.bark * 2.2f, 260, gun.tail / 4))
+                           .lowpass(Envelope::glide(gun.bark * 2.2f, 260, gun.tail / 4))
                            .highpass(70)
-                           .shaped(Curve::wander(0.45f, 1, 17))
+                           .shaped(Envelope::wander(0.45f, 1, 17))
                            .decayed(gun.tail / 4.5f, 0.04f);
     return mix({{near}, {roll, 0.24f, 0.02f}, {near.lowpass(1300), 0.09f, gun.tail * 0.17f}})
         .reverberant(gun.tail * 0.6f, 0.1f);
@@ -54,20 +55,20 @@ Sound explosion()
 {
     const Sound blast = mix({
                                 {noise(0.1f).decayed(0.015f, 0), 0.7f},
-                                {noise(1.6f).lowpass(Curve::glide(5000, 220, 0.14f)).decayed(0.3f), 1},
+                                {noise(1.6f).lowpass(Envelope::glide(5000, 220, 0.14f)).decayed(0.3f), 1},
                                 {thump(42, 0.25f), 0.8f},
                             })
                             .driven(4);
-    const Sound rumble = noise(2.6f).lowpass(190).shaped(Curve::wander(0.3f, 1, 11)).decayed(0.7f, 0.1f);
-    const Sound debris = crackle(1.8f, Curve::glide(500, 10, 0.45f)).bandpass(2300, 1.5f).decayed(0.7f, 0.15f);
+    const Sound rumble = noise(2.6f).lowpass(190).shaped(Envelope::wander(0.3f, 1, 11)).decayed(0.7f, 0.1f);
+    const Sound debris = crackle(1.8f, Envelope::glide(500, 10, 0.45f)).bandpass(2300, 1.5f).decayed(0.7f, 0.15f);
     return mix({{blast}, {rumble, 0.5f}, {debris, 0.16f, 0.2f}}).reverberant(1.4f, 0.15f);
 }
 
 Sound ricochet(float tuning)
 {
-    const Curve whine = Curve::glide(4300 * tuning, 1100 * tuning, 0.24f);
+    const Envelope whine = Envelope::glide(4300 * tuning, 1100 * tuning, 0.24f);
     const Sound tumbling =
-        mix({{noise(0.6f).bandpass(whine, 18)}, {sine(0.6f, whine * Curve::swing(1, 0.03f, 95)), 0.5f}});
+        mix({{noise(0.6f).bandpass(whine, 18)}, {sine(0.6f, whine * Envelope::swing(1, 0.03f, 95)), 0.5f}});
     return mix({{burst(3000, 0.006f), 1}, {tumbling.decayed(0.16f, 0.015f), 0.6f}}).reverberant(0.4f, 0.15f);
 }
 

@@ -56,14 +56,14 @@ void recordSteps(const Studio& studio)
 
 Sound bulletOnStone(float tuning)
 {
-    const Sound chips = crackle(0.3f, Curve::glide(900, 40, 0.07f)).bandpass(3200 * tuning, 1.5f).decayed(0.1f);
+    const Sound chips = crackle(0.3f, Envelope::glide(900, 40, 0.07f)).bandpass(3200 * tuning, 1.5f).decayed(0.1f);
     return mix({{burst(1900 * tuning, 0.008f, 0.6f)}, {burst(380 * tuning, 0.022f), 0.8f}, {chips, 0.35f, 0.015f}})
         .driven(2);
 }
 
 Sound gore(float seconds)
 {
-    const Sound wet = noise(seconds).bandpass(Curve::wander(350, 1900, 45), 4).shaped(Curve::wander(0, 1, 50));
+    const Sound wet = noise(seconds).bandpass(Envelope::wander(350, 1900, 45), 4).shaped(Envelope::wander(0, 1, 50));
     const Sound spatter = scattered(seconds * 0.8f, 8, [] { return bubble(Random::real(180, 600)); });
     return mix({{thump(70, seconds / 8)},
                 {burst(900, 0.015f), 0.8f},

@@ -9,7 +9,7 @@ namespace {
 
 Sound slide(float seconds, float fromHertz, float toHertz)
 {
-    return swish(seconds, fromHertz, toHertz).shaped(Curve::wander(0.2f, 1, 220));
+    return swish(seconds, fromHertz, toHertz).shaped(Envelope::wander(0.2f, 1, 220));
 }
 
 Sound magazineOut(float hertz)

@@ -12,7 +12,7 @@ constexpr Sequencer Quick{0.055f};
 
 Sound blip(float fromHertz, float toHertz, float decay)
 {
-    return square(decay * 6, Curve::glide(fromHertz, toHertz, decay)).lowpass(toHertz * 3).decayed(decay, 0.002f);
+    return square(decay * 6, Envelope::glide(fromHertz, toHertz, decay)).lowpass(toHertz * 3).decayed(decay, 0.002f);
 }
 
 Sound coin(float hertz)
@@ -69,8 +69,9 @@ void recordMatchSignals(const Studio& studio)
     studio.record("next_wave", Level::Voice,
                   mix({{march.beats(warDrum(58), "Xx.X")}, {march.notes(brass, "D3+A3 - . F3+C4 - - -"), 0.8f}})
                       .reverberant(1.1f, 0.3f));
-    studio.record("slow_in", Level::Signal,
-                  mix({{swish(0.7f, 3000, 200)}, {sine(0.9f, Curve::glide(420, 50, 0.25f)).faded(0.05f, 0.5f), 0.6f}}));
+    studio.record(
+        "slow_in", Level::Signal,
+        mix({{swish(0.7f, 3000, 200)}, {sine(0.9f, Envelope::glide(420, 50, 0.25f)).faded(0.05f, 0.5f), 0.6f}}));
     studio.record("slow_out", Level::Signal,
                   mix({{swish(0.5f, 200, 3000)}, {sine(0.5f, {{0, 55}, {0.5f, 420}}).faded(0.2f, 0.15f), 0.6f}}));
     crystalHum().save(studio.output, "crystal", Level::Ambience);

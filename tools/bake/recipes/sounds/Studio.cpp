@@ -31,13 +31,13 @@ Sound clack(float hertz)
 Sound rustle(float seconds)
 {
     const Sound buckles = crackle(seconds, 90).bandpass(4200, 5).faded(seconds / 3, seconds / 3);
-    return mix({{swish(seconds, 900, 1900).shaped(Curve::wander(0.3f, 1, 35))}, {buckles, 0.4f}});
+    return mix({{swish(seconds, 900, 1900).shaped(Envelope::wander(0.3f, 1, 35))}, {buckles, 0.4f}});
 }
 
 Sound splash(float seconds)
 {
     const Sound water =
-        noise(seconds).bandpass(Curve::glide(700, 2800, seconds / 3)).shaped(Curve::wander(0.2f, 1, 60));
+        noise(seconds).bandpass(Envelope::glide(700, 2800, seconds / 3)).shaped(Envelope::wander(0.2f, 1, 60));
     const Sound drops = scattered(seconds * 0.8f, 9, [] { return bubble(Random::real(450, 1600)); });
     return mix({{water.decayed(seconds / 3, 0.025f)}, {drops, 0.35f, 0.03f}, {bubble(170), 0.5f}});
 }

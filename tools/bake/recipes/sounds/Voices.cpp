@@ -23,7 +23,7 @@ Sound breath(float seconds, Vowel from, Vowel to)
 Sound underWater(const Sound& voice)
 {
     const Sound bubbles = scattered(voice.seconds() + 0.2f, 16, [] { return bubble(Random::real(200, 800)); });
-    return mix({{voice.lowpass(520, 2).shaped(Curve::swing(0.6f, 0.4f, 17))}, {bubbles, 0.6f}});
+    return mix({{voice.lowpass(520, 2).shaped(Envelope::swing(0.6f, 0.4f, 17))}, {bubbles, 0.6f}});
 }
 
 Sound bulletInBody(float tuning)
@@ -83,7 +83,7 @@ void recordMonster(const Studio& studio, const std::string& name, float hertz, f
             {cry({seconds, hertz * pitch * 1.41f, from, to, 0.7f, size * 0.75f, 0.55f}), 0.5f},
             {noise(seconds).lowpass(130).faded(seconds / 5, seconds / 2), size - 1},
         });
-        return voices.shaped(Curve::swing(0.8f, 0.2f, 27 / size)).reverberant(0.35f * size, 0.15f);
+        return voices.shaped(Envelope::swing(0.8f, 0.2f, 27 / size)).reverberant(0.35f * size, 0.15f);
     };
     studio.takes(name + "_roar", 3, level - 3, [&](float tuning) {
         return growl(0.85f * size / tuning, tuning, tuning > 1 ? eh : oh, tuning < 1 ? oo : ah);

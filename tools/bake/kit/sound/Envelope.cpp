@@ -1,4 +1,4 @@
-#include "bake/kit/sound/Curve.h"
+#include "bake/kit/sound/Envelope.h"
 
 #include "engine/math/Math.h"
 #include "engine/math/Random.h"
@@ -9,9 +9,9 @@ namespace kf::bake {
 
 using Function = std::function<float(float)>;
 
-Curve::Curve(float constant) : at([constant](float) { return constant; }) { }
+Envelope::Envelope(float constant) : at([constant](float) { return constant; }) { }
 
-Curve::Curve(std::initializer_list<Key> list)
+Envelope::Envelope(std::initializer_list<Key> list)
 {
     at = [keys = std::vector(list)](float time) {
         for (std::size_t next = 1; next < keys.size(); ++next) {
@@ -23,31 +23,31 @@ Curve::Curve(std::initializer_list<Key> list)
     };
 }
 
-Curve Curve::glide(float from, float to, float time)
+Envelope Envelope::glide(float from, float to, float time)
 {
-    return Curve(Function([=](float now) { return to + (from - to) * std::exp(-now / time); }));
+    return Envelope(Function([=](float now) { return to + (from - to) * std::exp(-now / time); }));
 }
 
-Curve Curve::swing(float centre, float depth, float hertz)
+Envelope Envelope::swing(float centre, float depth, float hertz)
 {
-    return Curve(Function([=](float now) { return centre + depth * std::sin(2 * Pi * hertz * now); }));
+    return Envelope(Function([=](float now) { return centre + depth * std::sin(2 * Pi * hertz * now); }));
 }
 
-Curve Curve::wander(float low, float high, float hertz)
+Envelope Envelope::wander(float low, float high, float hertz)
 {
     std::vector<float> stops(256);
     for (float& stop : stops)
         stop = Random::real(low, high);
-    return Curve(Function([=](float now) {
+    return Envelope(Function([=](float now) {
         const auto stop = std::size_t(now * hertz);
         const float part = now * hertz - float(stop);
         return blend(stops[stop % stops.size()], stops[(stop + 1) % stops.size()], part * part * (3 - 2 * part));
     }));
 }
 
-Curve Curve::operator*(const Curve& other) const
+Envelope Envelope::operator*(const Envelope& other) const
 {
-    return Curve(Function([a = at, b = other.at](float now) { return a(now) * b(now); }));
+    return Envelope(Function([a = at, b = other.at](float now) { return a(now) * b(now); }));
 }
 
 } // namespace kf::bake

@@ -1,0 +1,48 @@
+#include "game/player/older/sounds/GunSoundController.h"
+
+#include "engine/scene/Object.h"
+#include "game/core/GameR.h"
+#include "game/core/Messages.h"
+
+#include <algorithm>
+
+namespace kf {
+
+GunSoundController::GunSoundController(std::vector<Step> chain) : steps(std::move(chain))
+{
+    if (!stepFor(Messages::ShootSound))
+        steps.push_back({Messages::ShootSound, &GunSoundController::Shoot});
+    if (!stepFor(Messages::BoltpullSound))
+        steps.push_back({Messages::BoltpullSound, &GunSoundController::boltpull});
+    for (const Step& step : steps)
+        listen(step.message, [this, message = step.message] { answer(message); });
+}
+
+void GunSoundController::onCreate()
+{
+    gunAudio = object().add<AudioSource>();
+    gunAudio->clip = Shoot;
+    if (std::ranges::count(steps, Step::Source::Second, &Step::source) > 0)
+        gunAudio2 = object().add<AudioSource>();
+}
+
+const GunSoundController::Step* GunSoundController::stepFor(Message<> message) const
+{
+    const auto step = std::ranges::find(steps, message.name, [](const Step& each) { return each.message.name; });
+    return step == steps.end() ? nullptr : &*step;
+}
+
+void GunSoundController::answer(Message<> message)
+{
+    if (!GameR::bSound)
+        return;
+    if (message.name == Messages::ShootSound.name)
+        onShot();
+    const Step& step = *stepFor(message);
+    if (step.clip && this->*step.clip)
+        (step.source == Step::Source::First ? gunAudio : gunAudio2)->play(this->*step.clip);
+    if (step.next)
+        after(step.next->delay, [this, next = step.next->message] { answer(next); });
+}
+
+} // namespace kf

@@ -1,0 +1,25 @@
+#include "game/player/world/EffectSound.h"
+
+#include "engine/scene/Object.h"
+#include "game/core/GameR.h"
+
+namespace kf {
+
+void EffectSound::onStart()
+{
+    constexpr float Earshot = 25;
+    audio = object().add<AudioSource>();
+    audio->loop = true;
+    audio->positional = true;
+    audio->maxDistance = Earshot;
+}
+
+void EffectSound::onFrame()
+{
+    if (!GameR::bSound)
+        audio->stopPlaying();
+    else if (!audio->playing())
+        audio->play(shuijing);
+}
+
+} // namespace kf
