@@ -10,7 +10,7 @@
 namespace kf {
 namespace {
 
-std::vector<Ref<AudioListener>> listeners;
+std::vector<Ref<AudioListener>> allEars;
 std::unique_ptr<Mixer> openMixer;
 std::future<std::unique_ptr<Mixer>> openingMixer;
 bool isSuspended = false;
@@ -28,15 +28,15 @@ void adopt(std::unique_ptr<Mixer> mixer)
 
 Ref<AudioListener> AudioListener::current()
 {
-    const auto last = std::find_if(listeners.rbegin(), listeners.rend(),
+    const auto last = std::find_if(allEars.rbegin(), allEars.rend(),
                                    [](const auto& listener) { return listener && listener->running(); });
-    return last == listeners.rend() ? nullptr : *last;
+    return last == allEars.rend() ? nullptr : *last;
 }
 
 void AudioListener::onEnable()
 {
-    std::erase_if(listeners, [this](const auto& listener) { return !listener || listener.get() == this; });
-    listeners.emplace_back(this);
+    std::erase_if(allEars, [this](const auto& listener) { return !listener || listener.get() == this; });
+    allEars.emplace_back(this);
 }
 
 Mixer* Audio::mixer()

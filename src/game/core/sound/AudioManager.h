@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/Audio.h"
+#include "game/core/Order.h"
 
 #include <map>
 #include <string>
@@ -39,8 +40,7 @@ public:
     void PlayGet() { PlayAudio(getClip, 1, {}, false, false); }
 
 private:
-    /// Screens reach for `Instance` as they start.
-    int order() const override { return -1; }
+    int order() const override { return Order::Services; }
     void onStart() override;
 
     void playMusic(AudioClip clip, std::string_view key);

@@ -22,7 +22,7 @@ void GameSoundManagerPlay::onStart()
 
 void GameSoundManagerPlay::onFrame()
 {
-    if (GameR::gameState != GameState::GAMEPLAY || !GameR::bSound)
+    if (!GameR::playing() || !GameR::bSound)
         gameAudio->stopPlaying();
     else if (!gameAudio->playing())
         gameAudio->play(SoundSwitch::anyOf(GameSoundResPlayR::gameSoundResPlayR->surroundings2));

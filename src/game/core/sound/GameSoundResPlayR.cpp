@@ -49,10 +49,10 @@ void GameSoundResPlayR::onCreate()
 
 void GameSoundResPlayR::onFrame()
 {
-    if (GameR::gameState != GameState::GAMEPLAY)
+    if (!GameR::playing())
         return;
     keepUpChatter();
-    if (const auto health = PlayerRManager::player->blood; health >= 0 && health <= HeartbeatHealth)
+    if (const float health = profile().blood; health >= 0 && health <= HeartbeatHealth)
         SoundSwitch::playIfIdle(heart_beatSoundAudio, heart_beatSound);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/Order.h"
 #include "game/core/sound/SoundSwitch.h"
 
 namespace kf {
@@ -22,8 +23,7 @@ public:
     void PlayBuyBullet() { SoundSwitch::play(commonAudio2, buyBullet); }
 
 private:
-    /// Screens may play a sound as they start.
-    int order() const override { return -1; }
+    int order() const override { return Order::Services; }
     void onStart() override;
     void onDestroy() override;
 

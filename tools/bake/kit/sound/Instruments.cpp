@@ -22,14 +22,14 @@ Envelope vibrato(float hertz)
 
 Sound brass(float hertz, float seconds)
 {
-    const Envelope blown{{0, hertz * 1.2f}, {0.07f, hertz * 6}, {0.3f, hertz * 4}, {seconds + 0.4f, hertz * 2.5f}};
+    const Envelope blown{{0, hertz * 1.2f}, {0.07f, hertz * 8}, {0.3f, hertz * 5.5f}, {seconds + 0.4f, hertz * 3.5f}};
     const Sound players = section(seconds + 0.08f, vibrato(hertz) * Envelope::glide(0.97f, 1, 0.025f), 0.003f);
     return players.lowpass(blown, 0.9f).faded(0.025f, 0.12f);
 }
 
 Sound strings(float hertz, float seconds)
 {
-    return section(seconds + 0.35f, vibrato(hertz), 0.005f).lowpass(1900).faded(0.3f, 0.45f);
+    return section(seconds + 0.35f, vibrato(hertz), 0.005f).lowpass(2800).faded(0.3f, 0.45f);
 }
 
 Sound staccato(float hertz, float seconds)

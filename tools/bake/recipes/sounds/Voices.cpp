@@ -11,7 +11,7 @@ namespace {
 using namespace Vowels;
 
 constexpr Speaker Commander{"en-us+m3", 28, 165};
-constexpr Speaker Spotter{"en-gb+m2", 42, 185};
+constexpr Speaker Spotter{"en+m2", 42, 185};
 constexpr Speaker Hostage{"en-us+m4", 82, 175};
 
 Sound breath(float seconds, Vowel from, Vowel to)
