@@ -57,7 +57,7 @@ Sound cry(const Cry& cry)
 {
     const float length = cry.seconds;
     const Envelope contour{{0, 0.78f}, {length * 0.2f, 1}, {length * 0.6f, 0.9f}, {length, 0.6f}};
-    const float jitter = 0.02f + 0.16f * cry.rasp;
+    const float jitter = 0.015f + 0.09f * cry.rasp;
     const Envelope pitch = contour * cry.hertz * Envelope::wander(1 - jitter, 1 + jitter, 70);
     const Sound folds = saw(length, pitch).shaped(Envelope::wander(1 - cry.rasp, 1, 90));
     const Sound throat =

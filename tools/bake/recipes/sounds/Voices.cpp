@@ -79,8 +79,8 @@ void recordMonster(const Studio& studio, const std::string& name, float hertz, f
 {
     const auto growl = [=](float seconds, float pitch, Vowel from, Vowel to) {
         const Sound voices = mix({
-            {cry({seconds, hertz * pitch, from, to, 0.9f, size, 0.35f}), 1},
-            {cry({seconds, hertz * pitch * 1.41f, from, to, 0.7f, size * 0.75f, 0.55f}), 0.5f},
+            {cry({seconds, hertz * pitch, from, to, 0.9f, size, 0.14f}), 1},
+            {cry({seconds, hertz * pitch * 1.41f, from, to, 0.7f, size * 0.75f, 0.3f}), 0.5f},
             {noise(seconds).lowpass(130).faded(seconds / 5, seconds / 2), size - 1},
         });
         return voices.shaped(Envelope::swing(0.8f, 0.2f, 27 / size)).reverberant(0.35f * size, 0.15f);
