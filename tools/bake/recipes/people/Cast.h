@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Acts.h"
+#include "Look.h"
+
+namespace kf::bake {
+
+enum class Gun { AK47, M4, ShotGun };
+
+struct Character {
+    std::string name;
+    Look look;
+    std::vector<Act> acts;
+    std::vector<Gun> guns;
+};
+
+/// Another picture for the gangster's mesh.
+struct Outfit {
+    std::string name;
+    Look look;
+};
+
+std::vector<Character> cast();
+std::vector<Outfit> gangsterOutfits();
+
+} // namespace kf::bake
