@@ -255,24 +255,32 @@ private:
         tinygltf::Animation to;
         to.name = clip.name;
         to.extras = objectOf("length", toValue(clip.length));
-        std::map<std::vector<float>, int> sharedTimes;
         for (const Track& track : clip.tracks) {
             tinygltf::AnimationChannel& channel = to.channels.emplace_back();
             channel.sampler = int(to.samplers.size());
             channel.target_node = track.node;
             channel.target_path = TrackPaths[std::size_t(track.property)];
-            if (!sharedTimes.contains(track.times))
-                sharedTimes[track.times] = times(track.times);
             tinygltf::AnimationSampler& sampler = to.samplers.emplace_back();
-            sampler.input = sharedTimes[track.times];
+            sampler.input = times(track.times);
             sampler.output = keys(track);
         }
         return to;
     }
 
+    /// Clips have many keys in common, and each list of them is stored once.
+    template <class T>
+    int sharedAccessor(const std::vector<T>& elements, int type)
+    {
+        const std::string bytes(reinterpret_cast<const char*>(elements.data()), elements.size() * sizeof(T));
+        const auto [entry, isNew] = sharedAccessors.try_emplace({type, bytes});
+        if (isNew)
+            entry->second = accessor(elements, type);
+        return entry->second;
+    }
+
     int times(const std::vector<float>& seconds)
     {
-        const int index = accessor(seconds, TINYGLTF_TYPE_SCALAR);
+        const int index = sharedAccessor(seconds, TINYGLTF_TYPE_SCALAR);
         out.accessors[index].minValues = {seconds.at(0)};
         out.accessors[index].maxValues = {seconds.back()};
         return index;
@@ -282,8 +290,8 @@ private:
     {
         const auto values = converted(track.values, [&](Vec4 key) { return mirrored(key, track.property); });
         if (track.property == Track::Property::Rotation)
-            return accessor(values, TINYGLTF_TYPE_VEC4);
-        return accessor(converted(values, [](Vec4 key) { return Vec3(key); }), TINYGLTF_TYPE_VEC3);
+            return sharedAccessor(values, TINYGLTF_TYPE_VEC4);
+        return sharedAccessor(converted(values, [](Vec4 key) { return Vec3(key); }), TINYGLTF_TYPE_VEC3);
     }
 
     void addAtmosphere(Atmosphere air)
@@ -296,6 +304,7 @@ private:
 
     const ModelData& model;
     tinygltf::Model out;
+    std::map<std::pair<int, std::string>, int> sharedAccessors;
 };
 
 } // namespace

@@ -25,12 +25,6 @@ constexpr float eased(Ease ease, float t)
     }
 }
 
-/// Rises smoothly from 0 at `from` to 1 at `to`, which may lie either side of it.
-constexpr float ramp(float value, float from, float to)
-{
-    return eased(Ease::Smooth, (value - from) / (to - from));
-}
-
 /// A sine that repeats when `turns` grows by 1.
 inline float wave(float turns)
 {

@@ -74,17 +74,6 @@ Track trackOf(std::span<const Vec4> values, float length, int node, Property pro
     return track;
 }
 
-/// A file holds no length but that of its longest track, so a clip in which nothing moves needs a closing key.
-void keyTheEnd(ClipData& clip)
-{
-    const auto moves = [](const Track& track) { return track.times.size() > 1; };
-    if (clip.tracks.empty() || std::ranges::any_of(clip.tracks, moves))
-        return;
-    Track& track = clip.tracks.front();
-    track.times.push_back(clip.length);
-    track.values.push_back(track.values.front());
-}
-
 } // namespace
 
 std::vector<ClipData> sampleClips(std::span<const NodeData> nodes, std::span<const Motion> motions)
@@ -108,7 +97,6 @@ std::vector<ClipData> sampleClips(std::span<const NodeData> nodes, std::span<con
                     trackOf(valuesOf(frames[i], node, property), clips[i].length, node, property));
         }
     }
-    std::ranges::for_each(clips, keyTheEnd);
     return clips;
 }
 

@@ -1,5 +1,6 @@
 #include "Paints.h"
 
+#include "bake/kit/materials/Texture.h"
 #include "bake/kit/rig/Keys.h"
 
 #include <algorithm>

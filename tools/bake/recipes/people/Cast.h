@@ -1,11 +1,10 @@
 #pragma once
 
 #include "Acts.h"
+#include "Guns.h"
 #include "Look.h"
 
 namespace kf::bake {
-
-enum class Gun { AK47, M4, ShotGun };
 
 struct Character {
     std::string name;

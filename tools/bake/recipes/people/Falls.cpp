@@ -1,5 +1,7 @@
 #include "Falls.h"
 
+#include "bake/kit/materials/Texture.h"
+
 namespace kf::bake {
 namespace {
 

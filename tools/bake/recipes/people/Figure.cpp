@@ -165,7 +165,7 @@ void paint(Image& picture, const Sheet& sheet, const Rect& patch)
     for (int y = -Margin; y < int(patch.height) + Margin; ++y) {
         for (int x = -Margin; x < int(patch.width) + Margin; ++x) {
             Vec3 color{0};
-            for (const Vec2 sample : Samples) {
+            for (const Vec2& sample : Samples) {
                 const Vec2 uv = (Vec2{x, y} + sample) / patch.size();
                 color += sheet.loft.paint(sheet.spot({uv.x - std::floor(uv.x), clamp01(uv.y)})) / float(Samples.size());
             }

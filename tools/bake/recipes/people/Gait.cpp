@@ -1,5 +1,7 @@
 #include "Gait.h"
 
+#include "bake/kit/materials/Texture.h"
+
 namespace kf::bake {
 namespace {
 

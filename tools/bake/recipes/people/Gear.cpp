@@ -1,5 +1,6 @@
 #include "Paints.h"
 
+#include "bake/kit/materials/Texture.h"
 #include "bake/kit/rig/Keys.h"
 
 namespace kf::bake {
@@ -226,7 +227,7 @@ void addSpines(std::vector<Loft>& lofts, const Look& look)
 
 void addBoils(std::vector<Loft>& lofts, const Look& look)
 {
-    for (const Knot boil :
+    for (const Knot& boil :
          {Knot{{0.13f, 1.5f, -0.03f}, 0.07f}, Knot{{0.06f, 1.47f, -0.11f}, 0.08f}, Knot{{-0.12f, 1.5f, -0.04f}, 0.045f},
           Knot{{-0.07f, 1.35f, -0.12f}, 0.055f}, Knot{{0.15f, 1.44f, 0.07f}, 0.035f}}) {
         std::vector<Knot> path;
