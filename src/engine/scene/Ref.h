@@ -25,6 +25,8 @@ private:
         std::uint32_t generation = 1;
     };
 
+    struct SlotPool;
+
     [[noreturn]] static void throwEmptyHandle();
 
     /// Slots are reused but never freed, so a handle can always ask its slot.

@@ -14,7 +14,7 @@ struct Wait {
     static Wait nextFrame() { return {}; }
     /// After this frame's GUI calls.
     static Wait endOfFrame() { return {Kind::EndOfFrame}; }
-    /// `condition` is asked once a frame.
+    /// `condition` is asked once a frame. Capture by reference only: GCC 12 destroys a captured copy twice.
     static Wait until(std::function<bool()> condition) { return {Kind::Condition, 0, std::move(condition)}; }
 
     enum class Kind { NextFrame, EndOfFrame, GameTime, RealTime, Condition };

@@ -3,6 +3,7 @@
 /// The components that must be called before or after others; the rest have order 0. Lower goes first.
 namespace kf::Order {
 
+inline constexpr int KeepAlive = -110;
 inline constexpr int GameR = -100;
 inline constexpr int AdjustGui = -95;
 /// Every screen's start refers to the ads, the music and the sound banks.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "game/core/Order.h"
 
 namespace kf {
 
@@ -11,6 +12,8 @@ public:
     static inline Ref<Object> Instance;
 
 private:
+    /// Before the other components of its object, so that those of a copy are never created.
+    int order() const override { return Order::KeepAlive; }
     void onCreate() override
     {
         if (Instance) {

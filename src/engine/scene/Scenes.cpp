@@ -1,0 +1,113 @@
+#include "engine/scene/Scenes.h"
+
+#include "engine/platform/Log.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace kf {
+
+namespace {
+
+struct Request {
+    int scene;
+    /// Null for a load without a bar, which changes the scene at the first chance.
+    std::shared_ptr<SceneLoad> load;
+    std::size_t preloaded = 0;
+};
+
+std::vector<SceneDefinition> scenes;
+std::optional<Request> request;
+int active = -1;
+int activationCount = 0;
+
+void requestByName(std::string_view name, std::shared_ptr<SceneLoad> load)
+{
+    const auto found = std::ranges::find(scenes, name, &SceneDefinition::name);
+    if (found == scenes.end())
+        Log::error("There is no scene \"{}\"", name);
+    else
+        request = Request{int(found - scenes.begin()), std::move(load)};
+}
+
+/// Tells whether the scene may be activated now.
+bool preloadNextPiece(Request& loading)
+{
+    const auto& pieces = scenes[loading.scene].preload;
+    if (loading.load->progress >= SceneLoad::readyProgress)
+        return loading.load->allowActivation;
+    if (loading.preloaded < pieces.size())
+        pieces[loading.preloaded++]();
+    const float share = pieces.empty() ? 1 : float(loading.preloaded) / float(pieces.size());
+    loading.load->progress = SceneLoad::readyProgress * share;
+    return false;
+}
+
+void activate(const Request& next)
+{
+    World::clearScene();
+    active = next.scene;
+    ++activationCount;
+    Clock::markSceneLoad();
+    const SceneDefinition& scene = scenes[active];
+    for (std::size_t piece = next.preloaded; piece < scene.preload.size(); ++piece)
+        scene.preload[piece]();
+    if (next.load)
+        *next.load = {.progress = 1, .done = true};
+    World::build(scene.build);
+}
+
+} // namespace
+
+void Scenes::add(SceneDefinition scene)
+{
+    scenes.push_back(std::move(scene));
+}
+
+void Scenes::load(std::string_view name)
+{
+    requestByName(name, nullptr);
+}
+
+void Scenes::load(int index)
+{
+    if (index >= 0 && index < int(scenes.size()))
+        request = Request{index};
+    else
+        Log::error("There is no scene {}", index);
+}
+
+std::shared_ptr<SceneLoad> Scenes::loadAsync(std::string_view name)
+{
+    auto load = std::make_shared<SceneLoad>();
+    requestByName(name, load);
+    return load;
+}
+
+int Scenes::activeIndex()
+{
+    return active;
+}
+
+const std::string& Scenes::activeName()
+{
+    static const std::string none;
+    return active < 0 ? none : scenes[active].name;
+}
+
+int Scenes::activations()
+{
+    return activationCount;
+}
+
+bool Scenes::advance()
+{
+    if (!request || (request->load && !preloadNextPiece(*request)))
+        return false;
+    activate(*std::exchange(request, std::nullopt));
+    return true;
+}
+
+} // namespace kf
