@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/render/Roster.h"
 #include "engine/scene/Object.h"
 
 namespace kf {
 
 /// Draws the layers in its mask, looking along its object's forward axis.
-class Camera : public Component {
+class Camera : public Component, public Roster<Camera> {
 public:
     /// The running camera that is no overlay.
     static Ref<Camera> main();
@@ -21,6 +22,8 @@ public:
     Ray screenPointToRay(Vec2 pixel) const;
     /// Pixels in x and y, and in z the distance in front of the camera.
     Vec3 worldToScreen(Vec3 point) const;
+    /// How far the edges of the picture are from its middle, one metre in front of the camera.
+    Vec2 halfExtent() const;
 };
 
 } // namespace kf

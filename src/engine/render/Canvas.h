@@ -18,7 +18,8 @@ struct CanvasVertex {
 
 /// Flat drawing over the scene, in the order of the calls, between the renderer's `drawScene` and `finishFrame`.
 namespace Canvas {
-/// Three vertices to a triangle. With no texture the colours are drawn plain.
+/// Three vertices to a triangle. With no texture the colours are drawn plain. A texture must live until the frame is
+/// finished, and does not repeat.
 void triangles(const Texture* texture, std::span<const CanvasVertex> vertices);
 void rectangle(const Texture* texture, Rect pixels, Color color = Colors::white);
 /// What follows is cut to this rectangle.

@@ -2,6 +2,7 @@
 
 #include "engine/math/Math.h"
 
+#include <memory>
 #include <string_view>
 
 namespace kf {
@@ -30,6 +31,15 @@ public:
     float lineHeight() const;
     /// Of a capital letter, for centring.
     float capHeight() const;
+
+    ~Font();
+
+private:
+    struct Face;
+
+    explicit Font(std::unique_ptr<Face> face);
+
+    std::unique_ptr<Face> face;
 };
 
 } // namespace kf

@@ -2,6 +2,8 @@
 
 #include "engine/assets/ModelData.h"
 #include "engine/math/Curve.h"
+#include "engine/math/Random.h"
+#include "engine/render/Roster.h"
 #include "engine/scene/Component.h"
 
 namespace kf {
@@ -9,8 +11,21 @@ namespace kf {
 class Texture;
 
 /// Camera-facing sprites thrown out along its object's forward axis.
-class ParticleSystem : public Component {
+class ParticleSystem : public Component, public Roster<ParticleSystem> {
 public:
+    /// In the world: it stays behind when its system moves.
+    struct Particle {
+        Vec3 position{0};
+        Vec3 velocity{0};
+        Color color = Colors::white;
+        float size = 1;
+        float angle = 0;
+        float spin = 0;
+        /// From 0 at its birth to 1 at its end.
+        float age = 0;
+        float lifetime = 1;
+    };
+
     std::shared_ptr<Texture> texture;
     Blending blending = Blending::Alpha;
     bool playOnEnable = true;
@@ -31,6 +46,10 @@ public:
     /// Downward acceleration.
     float gravity = 0;
     float drag = 0;
+    /// The fastest that a particle turns, in degrees a second.
+    float spin = 0;
+    /// Above 0, a particle is a streak as long as its flight over that many seconds.
+    float streak = 0;
     /// Factors over a particle's life, from 0 to 1.
     Curve sizeOverLife{{{0, 1}}};
     Gradient colorOverLife{{{0, Colors::white}, {1, {1, 1, 1, 0}}}};
@@ -40,7 +59,26 @@ public:
     /// Stops emitting, also below it; live particles go on.
     void stopEmitting();
     void emit(int count);
-    int particleCount() const;
+    int particleCount() const { return int(live.size()); }
+    std::span<const Particle> particles() const { return live; }
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+    void onAnimate() override;
+
+    void restart();
+    void move(float seconds);
+    void emitOver(float seconds);
+    Vec3 randomDirection();
+
+    static inline RandomStream random;
+
+    std::vector<Particle> live;
+    bool emitting = false;
+    bool burstDue = false;
+    float elapsed = 0;
+    float owed = 0;
 };
 
 } // namespace kf

@@ -3,7 +3,7 @@
 #include "engine/assets/Image.h"
 #include "engine/math/Math.h"
 
-/// OpenGL ES 3. The host makes a context current before `start` and keeps it until `stop`.
+/// OpenGL ES 3. The host makes a context current with a 24-bit depth buffer before `start` and keeps it until `stop`.
 namespace kf::Renderer {
 
 /// Throws AssetError for a missing or broken shader.

@@ -1,0 +1,95 @@
+#include "engine/render/passes/ScenePass.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/passes/Lighting.h"
+
+namespace kf::render {
+
+namespace {
+
+const Camera* overlayCamera()
+{
+    const auto cameras = Camera::shown();
+    const auto found = std::ranges::find_if(cameras, &Camera::overlay);
+    return found == cameras.end() ? nullptr : *found;
+}
+
+/// Only a scene of action has effects, and only there do things appear that it did not begin with.
+bool expectsSpawns()
+{
+    return !ParticleSystem::all().empty();
+}
+
+} // namespace
+
+ScenePass::ScenePass(Pictures& pictures) : surfaces(pictures), sky(pictures) { }
+
+void ScenePass::prepare(const Camera& camera)
+{
+    const Lighting lighting;
+    drawShadowMap(lighting);
+
+    world.begin(View::of(camera));
+    for (const MeshRenderer* renderer : MeshRenderer::all())
+        world.addUnculled(*renderer, 1);
+    if (expectsSpawns())
+        world.addSamples();
+    world.finish();
+    surfaces.look(world.view(), lighting, *shadows);
+    surfaces.drawSolid(world, lighting);
+    sky.draw(camera, lighting.atmosphere.sky);
+    surfaces.drawBlended(world, lighting);
+}
+
+void ScenePass::draw(const Camera& camera, Rect viewport)
+{
+    const Lighting lighting;
+    if (!shadows)
+        drawShadowMap(lighting);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+
+    const Camera* front = overlayCamera();
+    if (front) {
+        collect(overlay, View::of(*front), lighting);
+        surfaces.look(overlay.view(), lighting, *shadows);
+        surfaces.drawSolid(overlay, lighting);
+    }
+    collect(world, View::of(camera), lighting);
+    surfaces.look(world.view(), lighting, *shadows);
+    surfaces.drawSolid(world, lighting);
+    sky.draw(camera, lighting.atmosphere.sky);
+    surfaces.drawBlended(world, lighting);
+    if (front) {
+        surfaces.look(overlay.view(), lighting, *shadows);
+        surfaces.drawBlended(overlay, lighting);
+    }
+    sprites.endFrame();
+}
+
+void ScenePass::drawShadowMap(const Lighting& lighting)
+{
+    auto casters = MeshRenderer::shown();
+    std::erase_if(casters, [](const MeshRenderer* renderer) { return !renderer->isStatic || !renderer->mesh(); });
+    shadows.emplace(casters, lighting.atmosphere.towardSun);
+
+    world.begin(shadows->view());
+    for (const MeshRenderer* caster : casters)
+        world.addUnculled(*caster);
+    world.finish();
+    surfaces.look(world.view(), lighting, *shadows);
+    shadows->beginDrawing();
+    surfaces.drawDepth(world);
+    shadows->endDrawing();
+}
+
+void ScenePass::collect(DrawList& list, const View& view, const Lighting& lighting)
+{
+    list.begin(view);
+    for (const MeshRenderer* renderer : MeshRenderer::shown())
+        list.addVisible(*renderer);
+    sprites.addTo(list, lighting);
+    list.finish();
+}
+
+} // namespace kf::render

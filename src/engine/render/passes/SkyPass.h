@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/assets/ModelData.h"
+#include "engine/render/Texture.h"
+#include "engine/render/device/Program.h"
+
+namespace kf {
+class Camera;
+}
+
+namespace kf::render {
+
+class Pictures;
+
+/// Fills what the solid surfaces have left open.
+class SkyPass {
+public:
+    explicit SkyPass(Pictures& pictures);
+
+    void draw(const Camera& camera, const Sky& sky);
+
+private:
+    Pictures& pictures;
+    Program program{"sky"};
+    Texture clouds;
+    GlVertexArray noVertices;
+};
+
+} // namespace kf::render

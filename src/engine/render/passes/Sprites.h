@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/passes/DrawList.h"
+
+#include <deque>
+
+namespace kf {
+class ParticleSystem;
+}
+
+namespace kf::render {
+
+class Lighting;
+
+/// Turns particles and blob shadows into quads.
+class Sprites {
+public:
+    Sprites();
+
+    void addTo(DrawList& list, const Lighting& lighting);
+    /// Once the lists have been drawn.
+    void endFrame() { particleMaterials.clear(); }
+
+private:
+    void addShadows(DrawList& list);
+    void addParticles(DrawList& list, const ParticleSystem& system, Vec3 light);
+    void addQuad(Vec3 centre, Vec3 halfRight, Vec3 halfUp, Color color);
+
+    Material shadowMaterial;
+    std::deque<Material> particleMaterials;
+    std::vector<Vertex> corners;
+};
+
+} // namespace kf::render
