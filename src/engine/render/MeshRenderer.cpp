@@ -76,7 +76,7 @@ std::shared_ptr<const MeshData> quadMesh()
 {
     static const auto quad = [] {
         Surface surface{.indices = {0, 1, 2, 0, 2, 3}};
-        for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+        for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
             surface.vertices.push_back({.position = {uv.x - 0.5f, 0.5f - uv.y, 0}, .normal = -Axis::forward, .uv = uv});
         return std::make_shared<const MeshData>(MeshData{{surface}});
     }();

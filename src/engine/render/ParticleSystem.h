@@ -72,7 +72,7 @@ private:
     void emitOver(float seconds);
     Vec3 randomDirection();
 
-    static inline RandomStream random;
+    static inline RandomStream random{7};
 
     std::vector<Particle> live;
     bool emitting = false;

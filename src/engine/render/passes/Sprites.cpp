@@ -93,7 +93,7 @@ void Sprites::addParticles(DrawList& list, const ParticleSystem& system, Vec3 li
 void Sprites::addQuad(Vec3 centre, Vec3 halfRight, Vec3 halfUp, Color color)
 {
     const glm::vec<4, std::uint8_t> bytes(glm::clamp(color, 0.f, 1.f) * 255.f + 0.5f);
-    for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
         corners.push_back({.position = centre + halfRight * (2 * uv.x - 1) + halfUp * (1 - 2 * uv.y),
                            .uv = uv,
                            .color = {bytes.r, bytes.g, bytes.b, bytes.a}});
