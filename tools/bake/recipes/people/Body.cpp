@@ -97,7 +97,7 @@ Loft ear(const Look& look, Side side)
 {
     Pose place = headSpace();
     place.scale.x *= outward(side);
-    const Paint paint = [&look](const Spot& spot) { return paintNeck(look, spot); };
+    const Paint paint = painter(look, look.face == Face::Bandana ? paintSkin : paintNeck);
     return {{{{0.075f, 0.05f, 0}, 0.005f, 0.008f, 0.008f, {Head}},
              {{0.08f, 0.08f, -0.006f}, 0.009f, 0.014f, 0.018f, {Head}},
              {{0.08f, 0.098f, -0.008f}, 0.005f, 0.008f, 0.01f, {Head}}},
@@ -110,13 +110,14 @@ Loft arm(const Look& look, Side side)
 {
     const auto [upper, lower, end, point] = Arms[side];
     const auto ring = [](float height, float across, float deep, Bond bond) {
-        return Ring{{0, height, 0}, across, deep, deep, bond};
+        const float intoShoulder = 0.045f * ramp(height, 1.39f, 1.5f);
+        return Ring{{-intoShoulder, height, 0}, across, deep, deep, bond};
     };
     return {{ring(0.875f, 0.024f, 0.028f, {lower}), ring(0.925f, 0.029f, 0.033f, {lower}),
              ring(1.08f, 0.044f, 0.047f, {lower}), ring(1.125f, 0.043f, 0.045f, {lower, upper, 0.15f}),
              ring(1.155f, 0.043f, 0.046f, {lower, upper, 0.5f}), ring(1.19f, 0.044f, 0.047f, {upper, lower, 0.12f}),
              ring(1.29f, 0.05f, 0.058f, {upper}), ring(1.41f, 0.059f, 0.063f, {upper}),
-             ring(1.468f, 0.05f, 0.056f, {upper, Chest, 0.2f}), ring(1.497f, 0.022f, 0.028f, {upper, Chest, 0.35f})},
+             ring(1.462f, 0.064f, 0.059f, {upper, Chest, 0.4f}), ring(1.494f, 0.04f, 0.036f, {upper, Chest, 0.85f})},
             painter(look, paintArm),
             armSpace(look.build, side)};
 }
@@ -138,7 +139,7 @@ void addHand(std::vector<Loft>& lofts, const Look& look, Side side)
 
     const bool clawed = look.decay > 0;
     const Paint finger = [&look, clawed](const Spot& spot) {
-        if (spot.along < 0.62f)
+        if (spot.along < 0.62f || look.top == Top::Uniform)
             return paintHand(look, spot);
         return clawed ? blend(Pigment::blood, Pigment::soot, spot.along - 0.5f) : paintSkin(look, spot);
     };
@@ -167,7 +168,7 @@ Loft leg(const Look& look, Side side)
         const float slack = height >= look.hem ? 0.011f : look.boots ? 0.009f : 0;
         return Ring{{0, height, 0}, across + slack, front + slack, back + slack, bond};
     };
-    return {{ring(0.06f, 0.035f, 0.046f, 0.046f, {end}), ring(0.125f, 0.035f, 0.042f, 0.04f, {lower, end, 0.25f}),
+    return {{ring(0.05f, 0.036f, 0.06f, 0.058f, {end}), ring(0.125f, 0.036f, 0.046f, 0.043f, {lower, end, 0.25f}),
              ring(0.23f, 0.039f, 0.043f, 0.046f, {lower}), ring(0.255f, 0.051f, 0.053f, 0.058f, {lower}),
              ring(0.39f, 0.055f, 0.05f, 0.068f, {lower}), ring(0.46f, 0.053f, 0.056f, 0.054f, {lower, upper, 0.12f}),
              ring(0.5f, 0.055f, 0.066f, 0.052f, {lower, upper, 0.5f}),
@@ -188,7 +189,7 @@ Loft foot(const Look& look, Side side)
     };
     Pose place = legSpace(look.build, side);
     place.scale.z = 1;
-    return {{ring(-Anatomy::heel, 0.03f, 0.07f), ring(-0.045f, 0.045f, 0.115f), ring(0.035f, 0.047f, 0.125f),
+    return {{ring(-Anatomy::heel, 0.03f, 0.055f), ring(-0.045f, 0.046f, 0.08f), ring(0.035f, 0.048f, 0.115f),
              ring(0.1f, 0.055f, 0.078f), ring(0.165f, 0.049f, 0.064f), ring(Anatomy::toe + 0.012f, 0.028f, 0.045f)},
             painter(look, paintFoot),
             place,

@@ -21,11 +21,12 @@ Outfit outfit(std::string name, Look look)
 
 Look gunman()
 {
-    const Cloth fatigues{hue(0x4a6285), Weave::Camouflage, hue(0x25324a)};
+    const Cloth fatigues{hue(0x56739e), Weave::Camouflage, hue(0x25324a)};
     return {.build = {.shoulders = 1.05f, .arms = 1.15f, .legs = 1.04f, .hands = 1.05f},
-            .gear = {Gear::Helmet, Gear::Respirator, Gear::Collar, Gear::Vest, Gear::Pouches, Gear::Pads, Gear::Pack},
+            .gear = {Gear::Helmet, Gear::Respirator, Gear::Vest, Gear::Pouches, Gear::Pads, Gear::Pack},
             .eyes = hue(0xffb020),
             .face = Face::Goggles,
+            .top = Top::Uniform,
             .shirt = fatigues,
             .trousers = fatigues,
             .boots = hue(0x2c2e33),
@@ -69,7 +70,7 @@ Look convictZombie()
 Look workerZombie()
 {
     return {.build = {.waist = 1.05f, .belly = 0.03f, .arms = 1.08f, .hands = 1.1f},
-            .gear = {Gear::Helmet, Gear::Collar},
+            .gear = {Gear::HardHat, Gear::Collar},
             .skin = hue(0x9dbdc0),
             .eyes = hue(0xff4030),
             .face = Face::Rotten,
@@ -85,15 +86,15 @@ Look workerZombie()
 Look ghoulZombie()
 {
     return {.build = {.shoulders = 0.92f, .waist = 0.84f, .arms = 0.85f, .legs = 0.84f, .hands = 1.3f},
-            .gear = {Gear::Cap},
-            .skin = hue(0xd6c2d8),
+            .gear = {Gear::Mane},
+            .skin = hue(0xb9aac6),
             .hair = hue(0x24202c),
             .eyes = hue(0x6dff5a),
             .face = Face::Rotten,
             .top = Top::None,
             .cuff = Sleeveless,
             .hem = 0.48f,
-            .trousers = {hue(0xb0249a)},
+            .trousers = {hue(0xa3206e)},
             .boots = std::nullopt,
             .decay = 1};
 }

@@ -126,9 +126,10 @@ Vec3 glowingEyes(Vec3 color, const Look& look, Vec2 p)
 Vec3 rotten(const Look& look, const Spot& spot)
 {
     const Vec2 p = folded(spot);
-    if (p.y > blend(0.16f, 0.04f, ramp(spot.at.z, 0.06f, -0.05f)) && mottle(spot.at, 0.025f) > 0.45f)
-        return strands(look, spot);
-    Vec3 color = paintSkin(look, spot);
+    if (p.y > blend(0.16f, 0.04f, ramp(spot.at.z, 0.06f, -0.05f))
+        && mottle(spot.at * Vec3{1, 0.2f, 0.25f}, 0.008f) > 0.4f)
+        return blend(strands(look, spot), look.skin, 0.2f);
+    Vec3 color = look.skin * (0.85f + 0.25f * mottle(spot.at, 0.02f));
     if (!spot.inFront())
         return color;
     const float jaws = ellipse(p, {0, Mouth - 0.004f - 4 * p.x * p.x}, {0.037f, 0.021f});

@@ -55,7 +55,43 @@ void addCap(std::vector<Loft>& lofts, const Look& look)
     lofts.push_back({dome(0.008f), painter(look, paintCrown), headSpace(), 14, 0.88f, 1.3f});
 }
 
+void addMane(std::vector<Loft>& lofts, const Look& look)
+{
+    const Paint paint = painter(look, paintCrown);
+    lofts.push_back({dome(0.003f), paint, headSpace(), 10, 0.88f});
+    for (int lock = -4; lock <= 4; ++lock) {
+        Pose place = headSpace();
+        place.rotation = fromEuler({0, 180 + 30.f * float(lock), 0});
+        const float end = lock % 2 == 0 ? -0.09f : -0.04f;
+        lofts.push_back({{{{0, 0.165f, 0.06f}, 0.022f, 0.014f, 0.014f, {Head}},
+                          {{0, 0.09f, 0.092f}, 0.034f, 0.014f, 0.014f, {Head}},
+                          {{0.01f, end, 0.098f}, 0.004f, 0.003f, 0.003f, {Head}}},
+                         paint,
+                         place,
+                         4});
+    }
+}
+
 void addHelmet(std::vector<Loft>& lofts, const Look& look)
+{
+    std::vector<Ring> rings = dome(0.018f);
+    Ring skirt = rings.front();
+    skirt.centre.y = 0.058f;
+    skirt.side += 0.008f;
+    skirt.front += 0.014f;
+    skirt.back += 0.004f;
+    skirt.turn = fromEuler({-26, 0, 0});
+    rings.front().turn = fromEuler({-10, 0, 0});
+    rings.insert(rings.begin(), skirt);
+    const Paint paint = [&look](const Spot& spot) {
+        const bool mount = spot.inFront() && inBox(Vec2{spot.at}, {0, 0.15f}, {0.018f, 0.02f});
+        const bool rail = within(spot.along, 0.2f, 0.3f) && near(std::abs(spot.around), 0.5f, 0.17f);
+        return paintWorn(mount || rail || spot.along < 0.06f ? look.webbing : look.accent * 0.9f, spot);
+    };
+    lofts.push_back({rings, paint, headSpace(), 12, 0.88f, 1.3f});
+}
+
+void addHardHat(std::vector<Loft>& lofts, const Look& look)
 {
     std::vector<Ring> rings = dome(0.02f);
     Ring brim = rings.front();
@@ -141,7 +177,7 @@ void addPouches(std::vector<Loft>& lofts, const Look& look)
 
 void addPack(std::vector<Loft>& lofts, const Look& look)
 {
-    lofts.push_back(pouch(look.accent * 0.85f, {{0, 1.3f, -0.18f}, fromEuler({0, 180, 0})}, {0.12f, 0.15f, 0.06f},
+    lofts.push_back(pouch(look.accent * 0.7f, {{0, 1.3f, -0.18f}, fromEuler({0, 180, 0})}, {0.12f, 0.15f, 0.06f},
                           {Chest, Spine, 0.2f}));
     lofts.push_back(
         {tube({{{-0.09f, 1.42f, -0.19f}, 0.008f}, {{-0.1f, 1.76f, -0.22f}, 0.004f}}, Chest), worn(soot), {}, 4});
@@ -150,14 +186,15 @@ void addPack(std::vector<Loft>& lofts, const Look& look)
 void addPads(std::vector<Loft>& lofts, const Look& look)
 {
     const Paint plate = [&look](const Spot& spot) {
-        return paintWorn(spot.along < 0.14f ? look.webbing : look.accent, spot);
+        return paintWorn(spot.along < 0.14f ? look.webbing : look.accent * 0.9f, spot)
+               * crease(spot.along, 0.42f, 0.05f, 0.6f);
     };
     for (const Side side : Sides) {
         const Bond shoulder{Arms[side].upper, Chest, 0.15f};
-        lofts.push_back({{{{0.01f, 1.36f, 0}, 0.07f, 0.075f, 0.075f, {Arms[side].upper}},
-                          {{0.008f, 1.44f, 0}, 0.075f, 0.08f, 0.08f, shoulder},
-                          {{0, 1.497f, 0}, 0.056f, 0.062f, 0.062f, shoulder},
-                          {{0, 1.516f, 0}, 0.02f, 0.025f, 0.025f, shoulder}},
+        lofts.push_back({{{{0.01f, 1.36f, 0}, 0.062f, 0.069f, 0.069f, {Arms[side].upper}},
+                          {{0, 1.44f, 0}, 0.07f, 0.073f, 0.073f, shoulder},
+                          {{-0.018f, 1.49f, 0}, 0.06f, 0.062f, 0.062f, shoulder},
+                          {{-0.03f, 1.508f, 0}, 0.025f, 0.025f, 0.025f, shoulder}},
                          plate,
                          armSpace(look.build, side)});
         const Bond knee{Legs[side].lower, Legs[side].upper, 0.35f};
@@ -243,12 +280,14 @@ void addBoils(std::vector<Loft>& lofts, const Look& look)
 std::vector<Loft> gearOf(const Look& look)
 {
     using Adder = void (*)(std::vector<Loft>&, const Look&);
-    static const std::map<Gear, Adder> adders{
-        {Gear::Cap, addCap},          {Gear::Collar, addCollar}, {Gear::Vest, addVest},
-        {Gear::Pouches, addPouches},  {Gear::Helmet, addHelmet}, {Gear::Respirator, addRespirator},
-        {Gear::Pads, addPads},        {Gear::Pack, addPack},     {Gear::Rope, addRope},
-        {Gear::Horns, addHorns},      {Gear::Spines, addSpines}, {Gear::Boils, addBoils},
-        {Gear::Shackles, addShackles}};
+    static const std::map<Gear, Adder> adders{{Gear::Cap, addCap},          {Gear::Collar, addCollar},
+                                              {Gear::Vest, addVest},        {Gear::Pouches, addPouches},
+                                              {Gear::Mane, addMane},        {Gear::HardHat, addHardHat},
+                                              {Gear::Helmet, addHelmet},    {Gear::Respirator, addRespirator},
+                                              {Gear::Pads, addPads},        {Gear::Pack, addPack},
+                                              {Gear::Rope, addRope},        {Gear::Horns, addHorns},
+                                              {Gear::Spines, addSpines},    {Gear::Boils, addBoils},
+                                              {Gear::Shackles, addShackles}};
     std::vector<Loft> lofts;
     for (const Gear gear : look.gear)
         adders.at(gear)(lofts, look);

@@ -26,12 +26,28 @@ struct Cloth {
     Vec3 trim{0.1f};
 };
 
-enum class Top { None, Jacket, Convict, ShirtAndTie, Overalls, Apron };
+enum class Top { None, Jacket, Uniform, Convict, ShirtAndTie, Overalls, Apron };
 enum class Face { Bare, Bearded, Bandana, Balaclava, HockeyMask, Goggles, Rotten, IronMask };
 enum class Crown { Hair, Beanie, Headband };
 
 /// What is modelled on top of the body.
-enum class Gear { Cap, Collar, Vest, Pouches, Helmet, Respirator, Pads, Pack, Rope, Horns, Spines, Boils, Shackles };
+enum class Gear {
+    Cap,
+    Collar,
+    Vest,
+    Pouches,
+    Mane,
+    HardHat,
+    Helmet,
+    Respirator,
+    Pads,
+    Pack,
+    Rope,
+    Horns,
+    Spines,
+    Boils,
+    Shackles
+};
 
 /// Everything that tells one person from another.
 struct Look {

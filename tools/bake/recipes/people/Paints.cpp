@@ -70,13 +70,14 @@ Vec3 bareChest(const Look& look, const Spot& spot)
 {
     const Vec2 p{std::abs(spot.at.x), spot.at.y};
     Vec3 color = paintSkin(look, spot) * crease(p.x, 0, 0.018f, 0.3f);
-    if (within(p.y, 1.12f, 1.3f) && p.x > 0.07f)
+    const bool lean = look.build.belly == 0;
+    if (lean && within(p.y, 1.12f, 1.3f) && p.x > 0.07f)
         color *= 1 + 0.2f * wave((p.y - 0.35f * p.x) / 0.04f) * ramp(p.x, 0.07f, 0.11f);
     if (!spot.inFront())
         return color * crease(ellipse(p, {0.1f, 1.38f}, {0.07f, 0.08f}), 1, 0.2f, 0.2f);
     if (p.y < 1.37f)
         color *= crease(ellipse(p, {0.09f, 1.37f}, {0.1f, 0.07f}), 1, 0.22f, 0.42f);
-    if (p.y < 1.28f && p.x < 0.07f && look.build.belly == 0)
+    if (lean && p.y < 1.28f && p.x < 0.07f)
         color *= crease(repeat(p.y, 0.065f), 0.5f, 0.2f, 0.3f);
     return color;
 }
@@ -86,7 +87,8 @@ Vec3 shirtFront(Vec3 color, const Look& look, const Spot& spot)
     const Vec2 p{std::abs(spot.at.x), spot.at.y};
     if (look.top == Top::ShirtAndTie && p.y > 1.1f + p.x && p.x < 0.013f + 0.05f * (1.48f - p.y))
         return look.accent * (repeat(p.y + spot.at.x, 0.04f) < 0.25f ? 0.7f : 1.f);
-    if (look.top != Top::ShirtAndTie && p.y > 1.42f + 1.4f * p.x)
+    const bool buttonedUp = look.top == Top::ShirtAndTie || look.top == Top::Uniform;
+    if (!buttonedUp && p.y > 1.42f + 1.4f * p.x)
         return paintSkin(look, spot) * 0.85f;
     if (look.top == Top::Convict && inBox(Vec2{spot.at}, {-0.09f, 1.39f}, {0.045f, 0.016f}))
         return near(p.y, 1.39f, 0.009f) && repeat(p.x, 0.018f) < 0.55f ? soot : bone;

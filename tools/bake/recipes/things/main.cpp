@@ -88,9 +88,11 @@ void cross(const Brush& brush, float reach, float depth)
 void medical(ModelBuilder& model, int node)
 {
     const Brush shell = painted(model, node, 0.9f).at({0, 0.22f, 0}), trim = shell.tinted(Iron);
-    const Brush sign = glowing(model, node, rgb(0x1fc94a)).at({0, 0.22f, 0});
+    const Brush sign = glowing(model, node, rgb(0x12b040)).at({0, 0.22f, 0});
     shell.tinted(Ivory).box({}, {0.58f, 0.42f, 0.3f}, 0.03f);
-    cross(sign, 0.16f, 0.312f);
+    // The plate is unlit too, so that the sign reads in any shadow.
+    sign.tinted(Ivory).extrude(Shapes::roundedRectangle({0.42f, 0.35f}, 0.04f), 0.306f);
+    cross(sign, 0.15f, 0.316f);
     cross(sign.at({}, {0, 90, 0}), 0.1f, 0.592f);
     trim.box({}, {0.586f, 0.426f, 0.016f});
     trim.tinted(Rubber).tube({{-0.1f, 0.2f, 0},
