@@ -193,7 +193,8 @@ std::vector<Outfit> gangsterOutfits()
                                     .trousers = {hue(0x27497f), Weave::Denim, hue(0x7fa3d4)},
                                     .boots = hue(0x7a5230)}),
             outfit("JuJi_BangFei_02", {.skin = hue(0xe2ac86),
-                                       .face = Face::HockeyMask,
+                                       .face = Face::WarMask,
+                                       .crown = Crown::Beanie,
                                        .top = Top::Convict,
                                        .shirt = {hue(0xff7a14)},
                                        .cuff = ShortSleeves,
@@ -213,8 +214,8 @@ std::vector<Outfit> gangsterOutfits()
                            .shirt = {hue(0x1c7df5)},
                            .cuff = ShortSleeves,
                            .trousers = {hue(0x55702f), Weave::Camouflage, hue(0x2a331c)},
-                           .webbing = hue(0x7a2ab0),
-                           .accent = hue(0xf4f0e6)})};
+                           .webbing = hue(0x8a744c),
+                           .accent = hue(0x2fd0ff)})};
 }
 
 std::vector<Character> cast()

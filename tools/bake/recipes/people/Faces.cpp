@@ -90,19 +90,17 @@ Vec3 balaclava(const Look& look, const Spot& spot)
     return knitted(look.accent, spot);
 }
 
-Vec3 hockeyMask(const Look& look, const Spot& spot)
+Vec3 warMask(const Look& look, const Spot& spot)
 {
     const Vec2 p = folded(spot);
     const float edge = ellipse(p, {0, 0.065f}, {0.072f, 0.105f});
     if (edge > 1 || !spot.inFront())
         return near(p.y, 0.09f, 0.008f) ? leather : livingFace(look, spot);
-    const bool vent = within(p.y, -0.015f, 0.036f) && p.x < 0.036f
-                      && ellipse({repeat(p.x + 0.009f, 0.018f), repeat(p.y, 0.018f)}, Vec2{0.5f}, Vec2{0.22f}) < 1;
-    if (vent || ellipse(p, Eye, {0.02f, 0.014f}) < 1)
+    const bool slit = within(p.y, -0.012f, 0.028f) && p.x < 0.04f && repeat(p.x + 0.003f, 0.016f) < 0.35f;
+    if (slit || ellipse({p.x, p.y - 0.35f * (p.x - Eye.x)}, Eye, {0.023f, 0.013f}) < 1)
         return soot;
-    const bool chevron = (near(p.x, 0.048f, 0.016f) && near(p.y + 0.7f * p.x, 0.084f, 0.005f))
-                         || (p.x < 0.025f && near(p.y - 0.8f * p.x, 0.105f, 0.006f));
-    return chevron ? look.accent : bone * 1.05f * crease(edge, 1, 0.15f, 0.35f);
+    const bool warPaint = near(spot.at.x, Eye.x, 0.015f) && p.y > Nostrils;
+    return (warPaint ? look.accent : bone) * crease(edge, 1, 0.15f, 0.35f);
 }
 
 Vec3 goggled(const Look& look, const Spot& spot)
@@ -168,8 +166,8 @@ Vec3 paintHead(const Look& look, const Spot& spot)
         return spot.at.y < 0.048f + 0.17f * spot.at.z ? kerchief(look, spot) : livingFace(look, spot);
     case Face::Balaclava:
         return balaclava(look, spot);
-    case Face::HockeyMask:
-        return hockeyMask(look, spot);
+    case Face::WarMask:
+        return warMask(look, spot);
     case Face::Goggles:
         return goggled(look, spot);
     case Face::Rotten:

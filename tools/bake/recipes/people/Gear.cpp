@@ -52,7 +52,8 @@ Loft pouch(Vec3 color, const Pose& place, Vec3 half, Bond bond)
 
 void addCap(std::vector<Loft>& lofts, const Look& look)
 {
-    lofts.push_back({dome(0.008f), painter(look, paintCrown), headSpace(), 14, 0.88f, 1.3f});
+    lofts.push_back(
+        {dome(look.crown == Crown::Hair ? 0.001f : 0.008f), painter(look, paintCrown), headSpace(), 14, 0.88f, 1.3f});
 }
 
 void addMane(std::vector<Loft>& lofts, const Look& look)

@@ -27,7 +27,7 @@ struct Cloth {
 };
 
 enum class Top { None, Jacket, Uniform, Convict, ShirtAndTie, Overalls, Apron };
-enum class Face { Bare, Bearded, Bandana, Balaclava, HockeyMask, Goggles, Rotten, IronMask };
+enum class Face { Bare, Bearded, Bandana, Balaclava, WarMask, Goggles, Rotten, IronMask };
 enum class Crown { Hair, Beanie, Headband };
 
 /// What is modelled on top of the body.

@@ -87,9 +87,7 @@ Vec3 shirtFront(Vec3 color, const Look& look, const Spot& spot)
     const Vec2 p{std::abs(spot.at.x), spot.at.y};
     if (look.top == Top::ShirtAndTie && p.y > 1.1f + p.x && p.x < 0.013f + 0.05f * (1.48f - p.y))
         return look.accent * (repeat(p.y + spot.at.x, 0.04f) < 0.25f ? 0.7f : 1.f);
-    const bool buttonedUp = look.top == Top::ShirtAndTie || look.top == Top::Uniform;
-    if (!buttonedUp && p.y > 1.42f + 1.4f * p.x)
-        return paintSkin(look, spot) * 0.85f;
+
     if (look.top == Top::Convict && inBox(Vec2{spot.at}, {-0.09f, 1.39f}, {0.045f, 0.016f}))
         return near(p.y, 1.39f, 0.009f) && repeat(p.x, 0.018f) < 0.55f ? soot : bone;
     if (ellipse({p.x, repeat(p.y, 0.08f) * 0.08f}, {0, 0.04f}, Vec2{0.006f}) < 1)
