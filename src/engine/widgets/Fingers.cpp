@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/GuiFrame.h"
 #include "engine/widgets/ScrollView.h"
@@ -35,7 +36,7 @@ void tell(const Ref<Widget>& widget, Message<Arg> event, const Arg& argument = {
     if (!widget)
         return;
     deliveringTo = widget->object().get<Button>() ? &widget->object() : nullptr;
-    widget->object().send(event, argument);
+    World::deliverEvenIfInactive(widget->object(), event, argument);
     deliveringTo = nullptr;
 }
 
