@@ -34,7 +34,8 @@ struct Collision {
     std::span<const Contact> contacts;
 };
 
-/// Sent after each physics step to the objects on both sides. At least one side is a rigid body or a character.
+/// Sent after each physics step to the objects on both sides. At least one side is a rigid body.
+/// A touch gives Enter in its first step and Stay in the others; no Exit follows when one side has been destroyed.
 inline constexpr Message<Collision> CollisionEnter{"OnCollisionEnter"};
 inline constexpr Message<Collision> CollisionStay{"OnCollisionStay"};
 inline constexpr Message<Collision> CollisionExit{"OnCollisionExit"};
@@ -47,7 +48,8 @@ namespace Physics {
 inline constexpr float gravity = 9.81f;
 
 /// Casts find the nearest hit. They see colliders where their objects are now, and pass through triggers and through
-/// colliders that they start inside.
+/// colliders that they start inside. A mesh has no inside: a shape that starts across one of its triangles hits it at
+/// once if it moves further in.
 std::optional<Hit> raycast(Ray ray, float distance, LayerMask mask = AllLayers);
 std::optional<Hit> linecast(Vec3 from, Vec3 to, LayerMask mask = AllLayers);
 std::optional<Hit> sphereCast(Ray ray, float radius, float distance, LayerMask mask = AllLayers);
@@ -56,6 +58,8 @@ std::optional<Hit> capsuleCast(Vec3 a, Vec3 b, float radius, Vec3 direction, flo
                                LayerMask mask = AllLayers);
 
 void ignoreLayerCollision(int layerA, int layerB);
+/// The layers that `layer` collides with.
+LayerMask collisionMask(int layer);
 
 /// Called by the engine. `beginSteps` puts the bodies' objects back on their true poses for the step calls, `step`
 /// simulates and delivers contacts, and `interpolate` moves the objects `fraction` of the way through the last step.
