@@ -7,6 +7,8 @@
 
 namespace kf {
 
+class AnimatorLayer;
+class Rig;
 struct ModelData;
 
 /// The states of an `Animator`, shared by all that use it.
@@ -43,9 +45,11 @@ struct AnimatorGraph {
 };
 
 /// A layered state machine over the clips of a model, driving the objects below its own that have its nodes' names.
+/// Naming a clip that the model lacks, or a parameter that the graph lacks, throws.
 class Animator : public Component {
 public:
     Animator(std::shared_ptr<const ModelData> model, std::shared_ptr<const AnimatorGraph> graph);
+    ~Animator() override;
 
     void setInteger(std::string_view parameter, int value);
     void setFloat(std::string_view parameter, float value);
@@ -56,6 +60,13 @@ public:
     bool inState(int layer, std::string_view path) const;
     /// Plays of the current state so far; passes 1.
     float normalizedTime(int layer) const;
+
+private:
+    void onAnimate() override;
+
+    std::shared_ptr<const AnimatorGraph> graph;
+    std::unique_ptr<Rig> rig;
+    std::vector<AnimatorLayer> layers;
 };
 
 } // namespace kf

@@ -3,9 +3,12 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
+#include <memory>
 #include <optional>
 
 namespace kf {
+
+class NavMesh;
 
 /// Gives the scene its navigation mesh for as long as it exists.
 class NavMeshSurface : public Component {
@@ -13,6 +16,9 @@ public:
     /// From a baked file such as "navigation/map2.nav", or from the bytes of one. Throws AssetError.
     explicit NavMeshSurface(std::string_view file);
     explicit NavMeshSurface(std::vector<std::uint8_t> data);
+
+private:
+    std::shared_ptr<NavMesh> mesh;
 };
 
 namespace Navigation {
