@@ -1,0 +1,38 @@
+#include "game/player/camera/LookAngles.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
+#include "game/core/GameR.h"
+
+#include <algorithm>
+
+namespace kf {
+
+float LookAngles::ClampAngle(float angle, float min, float max)
+{
+    return std::clamp(std::fmod(angle, 360.f), min, max);
+}
+
+float LookAngles::degreesPerPixel()
+{
+    constexpr float perDegreeOfView = 0.0167f;
+    return GameR::sensitivityValue * Camera::main()->fieldOfView * perDegreeOfView;
+}
+
+void LookAngles::turn(Vec2 degrees)
+{
+    const float pitch = std::clamp(rotationY + degrees.y, minimumY, maximumY);
+    lag += Vec2(degrees.x, pitch - rotationY);
+    rotationX = ClampAngle(rotationX + degrees.x, -360, 360);
+    rotationY = pitch;
+}
+
+Quat LookAngles::follow(float smoothSpeed)
+{
+    const float sixtieths = Time::delta() / Time::scale() * 60;
+    lag *= std::pow(1 - clamp01(smoothSpeed), sixtieths);
+    const Vec3 origin = toEuler(originalRotation);
+    return fromEuler({origin.x - (rotationY - lag.y), origin.y + rotationX - lag.x, 0});
+}
+
+} // namespace kf

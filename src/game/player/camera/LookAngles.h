@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/math/Math.h"
+
+namespace kf {
+
+/// The angles to which drags have turned a view, and the smoothing with which the view follows them.
+class LookAngles {
+public:
+    /// Degrees to the right, and upwards.
+    float rotationX = 0;
+    float rotationY = 0;
+    float minimumY = -85;
+    float maximumY = 85;
+    /// The rotation that the angles count from.
+    Quat originalRotation{1, 0, 0, 0};
+
+    /// Takes the angle modulo 360, keeping its sign, and clamps it.
+    static float ClampAngle(float angle, float min, float max);
+    /// Degrees for one pixel of drag: the narrower the view, the fewer.
+    static float degreesPerPixel();
+
+    void turn(Vec2 degrees);
+    /// The view's rotation after this frame. `smoothSpeed` is the share of the way that it goes in 1/60 s.
+    Quat follow(float smoothSpeed);
+
+private:
+    /// The degrees that the view has still to turn.
+    Vec2 lag{0};
+};
+
+} // namespace kf
