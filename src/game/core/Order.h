@@ -14,6 +14,9 @@ inline constexpr int MatchScreens = -50;
 /// Before the match set-up, so that the gloves' spread holds.
 inline constexpr int ArmR = -40;
 inline constexpr int GamePlayR = -30;
+/// The stick is placed before it reads its finger, and the view turns before a shot leaves along it.
+inline constexpr int MoveR = -26;
+inline constexpr int Look = -25;
 inline constexpr int PlayerWeapons = -20;
 /// The walker reads the display's requests before the player body clears them.
 inline constexpr int FPSRigidBodyWalker = -10;
