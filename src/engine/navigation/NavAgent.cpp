@@ -47,7 +47,7 @@ Route* NavAgent::currentRoute() const
     const auto mesh = NavMesh::current();
     if (!mesh)
         return nullptr;
-    const bool elsewhere = !route || !route->isOn(mesh.get());
+    const bool elsewhere = !route || !route->isOn(*mesh);
     if (elsewhere || object().position() != knownPosition) {
         if (elsewhere)
             route = std::make_unique<Route>(mesh, object().position());

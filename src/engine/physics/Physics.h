@@ -49,7 +49,7 @@ inline constexpr float gravity = 9.81f;
 
 /// Casts find the nearest hit. They see colliders where their objects are now, and pass through triggers and through
 /// colliders that they start inside. A mesh has no inside: a shape that starts across one of its triangles hits it at
-/// once if it moves further in.
+/// once if it moves further in. A collider that is not static is found on a new layer from the next physics step on.
 std::optional<Hit> raycast(Ray ray, float distance, LayerMask mask = AllLayers);
 std::optional<Hit> linecast(Vec3 from, Vec3 to, LayerMask mask = AllLayers);
 std::optional<Hit> sphereCast(Ray ray, float radius, float distance, LayerMask mask = AllLayers);

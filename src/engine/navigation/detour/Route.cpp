@@ -11,7 +11,7 @@ constexpr float ShortCutRange = 15;
 constexpr int FewPolygons = 3;
 } // namespace
 
-Route::Route(std::shared_ptr<NavMesh> mesh, Vec3 start) : mesh(std::move(mesh))
+Route::Route(const std::shared_ptr<NavMesh>& mesh, Vec3 start) : mesh(mesh.get()), meshLife(mesh)
 {
     corridor.init(NavMesh::LongestPath);
     jumpTo(start);

@@ -17,9 +17,10 @@ public:
         float wayInSight = 0;
     };
 
-    Route(std::shared_ptr<NavMesh> mesh, Vec3 start);
+    Route(const std::shared_ptr<NavMesh>& mesh, Vec3 start);
 
-    bool isOn(const NavMesh* other) const { return mesh.get() == other; }
+    /// It does not keep its mesh alive, so ask this before anything else.
+    bool isOn(const NavMesh& other) const { return mesh == &other && !meshLife.expired(); }
     Vec3 position() const;
     Vec3 destination() const { return target ? goal.point : position(); }
 
@@ -34,7 +35,8 @@ public:
     void jumpTo(Vec3 point);
 
 private:
-    const std::shared_ptr<NavMesh> mesh;
+    NavMesh* mesh;
+    std::weak_ptr<NavMesh> meshLife;
     dtPathCorridor corridor;
     std::optional<Vec3> target;
     Place goal;

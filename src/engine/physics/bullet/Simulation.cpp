@@ -1,7 +1,6 @@
 #include "engine/physics/bullet/Simulation.h"
 
 #include "engine/physics/RigidBody.h"
-#include "engine/physics/bullet/Narrowphase.h"
 #include "engine/scene/Time.h"
 
 namespace kf {
@@ -36,14 +35,13 @@ btScalar greaterBounciness(const btCollisionObject* a, const btCollisionObject* 
 
 Simulation::Simulation()
     : configuration(smallPools()),
-      dispatcher(&configuration),
+      dispatcher(configuration),
       broadphase(btVector3(-WorldReach, -WorldReach, -WorldReach), btVector3(WorldReach, WorldReach, WorldReach),
                  MostSubmittedSolids, nullptr, true),
       dynamics(&dispatcher, &broadphase, &solver, &configuration)
 {
     gDeactivationTime = SecondsToFallAsleep;
     gCalculateCombinedRestitutionCallback = greaterBounciness;
-    dispatcher.setNearCallback(findContacts);
     dynamics.setGravity({0, 0, 0});
     dynamics.setForceUpdateAllAabbs(false);
 

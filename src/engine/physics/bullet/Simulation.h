@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/bullet/Dispatcher.h"
 #include "engine/physics/bullet/SolidIndex.h"
 #include "engine/physics/bullet/Touches.h"
 
@@ -36,7 +37,7 @@ private:
     void submitSolidsNear(Solid& body);
 
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher;
+    Dispatcher dispatcher;
     /// Bullet's tree broadphase balances itself by comparing addresses, which would make runs differ.
     bt32BitAxisSweep3 broadphase;
     btSequentialImpulseConstraintSolver solver;
