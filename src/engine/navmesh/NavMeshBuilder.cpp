@@ -3,8 +3,10 @@
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace kf {
@@ -100,6 +102,19 @@ std::vector<std::uint8_t> packTile(const rcPolyMesh& polygons, const rcPolyMeshD
     return {data, data + size};
 }
 
+void addTriangles(const dtMeshTile& tile, const dtPoly& polygon, std::vector<Vec3>& corners)
+{
+    const dtPolyDetail& detail = tile.detailMeshes[&polygon - tile.polys];
+    for (unsigned triangle = detail.triBase; triangle < detail.triBase + detail.triCount; ++triangle) {
+        for (const unsigned corner : std::span(&tile.detailTris[triangle * 4], 3)) {
+            const float* p = corner < polygon.vertCount
+                                 ? &tile.verts[polygon.verts[corner] * 3]
+                                 : &tile.detailVerts[(detail.vertBase + corner - polygon.vertCount) * 3];
+            corners.emplace_back(p[0], p[1], p[2]);
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::uint8_t> buildNavMesh(std::span<const Vec3> vertices, std::span<const std::uint32_t> indices)
@@ -112,6 +127,33 @@ std::vector<std::uint8_t> buildNavMesh(std::span<const Vec3> vertices, std::span
         || !tracePolygons(context, *room, *polygons, *heights))
         return {};
     return packTile(*polygons, *heights);
+}
+
+std::vector<Vec3> reachableGround(std::vector<std::uint8_t> tile, Vec3 start)
+{
+    constexpr int SearchNodes = 64;
+    const Vec3 reach{1};
+    const dtQueryFilter anywhere;
+    dtNavMesh mesh;
+    dtNavMeshQuery query;
+    dtPolyRef first = 0;
+    if (tile.empty() || dtStatusFailed(mesh.init(tile.data(), int(tile.size()), 0))
+        || dtStatusFailed(query.init(&mesh, SearchNodes))
+        || dtStatusFailed(query.findNearestPoly(&start.x, &reach.x, &anywhere, &first, nullptr)) || first == 0)
+        return {};
+    std::vector<Vec3> corners;
+    std::vector<dtPolyRef> found{first};
+    for (std::size_t next = 0; next < found.size(); ++next) {
+        const dtMeshTile* data = nullptr;
+        const dtPoly* polygon = nullptr;
+        mesh.getTileAndPolyByRefUnsafe(found[next], &data, &polygon);
+        addTriangles(*data, *polygon, corners);
+        for (unsigned link = polygon->firstLink; link != DT_NULL_LINK; link = data->links[link].next) {
+            if (std::ranges::find(found, data->links[link].ref) == found.end())
+                found.push_back(data->links[link].ref);
+        }
+    }
+    return corners;
 }
 
 } // namespace kf

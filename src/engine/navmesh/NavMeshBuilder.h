@@ -19,4 +19,7 @@ inline constexpr float MaxSlope = 45;
 /// flag 1 on every polygon. Triangle (a, b, c) faces along cross(b - a, c - a). Empty if there is nowhere to stand.
 std::vector<std::uint8_t> buildNavMesh(std::span<const Vec3> vertices, std::span<const std::uint32_t> indices);
 
+/// The triangles of a tile, three corners each, that can be walked to from `start`. None if it is off the mesh.
+std::vector<Vec3> reachableGround(std::vector<std::uint8_t> tile, Vec3 start);
+
 } // namespace kf

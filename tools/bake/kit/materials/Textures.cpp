@@ -77,6 +77,20 @@ float grain(Vec2 uv, int seed)
     return smooth(uv, 3, 64, seed) * 0.6f + smooth(uv, 6, 128, seed + 1) * 0.4f;
 }
 
+/// Glass set back in a wall: it mirrors the sky, and the lintel shades its top.
+Color recessedGlass(Vec2 uv)
+{
+    const float glint = ramp(smooth({(uv.x + uv.y) / 2, 0}, 9, 1, 191), 0.5f, 0.8f);
+    const Color glass = blend(rgb(0x4d6474), rgb(0x1c252e), uv.y + 0.15f - 0.4f * glint);
+    return shaded(glass, blend(0.35f, 1.f, ramp(uv.y, 0.14f, 0.22f) * ramp(uv.x, 0.09f, 0.15f)));
+}
+
+/// 1 on `count` evenly spaced lines, the two borders included.
+float lines(float at, float count, float halfWidth)
+{
+    return ramp(std::abs(glm::fract(at * (count - 1) + 0.5f) - 0.5f) / (count - 1), halfWidth + 0.006f, halfWidth);
+}
+
 } // namespace
 
 Image Textures::concrete()
@@ -274,6 +288,40 @@ Image Textures::water()
         const float crest = ramp(Noise::cells(bent, 9, 183).toBorder, 0.07f, 0) * ramp(swell, 0.45f, 0.75f);
         return blend(Color(0.42f, 0.68f, 0.74f, 1) * grey(around(swell, 0.22f)), Colors::white, crest * 0.6f);
     });
+}
+
+Image Textures::window()
+{
+    return paint(Side / 2, Side / 2, [](Vec2 uv) {
+        const float frame =
+            std::max({lines(uv.x, 2, 0.06f), lines(uv.y, 2, 0.045f), lines(uv.x, 3, 0.022f), lines(uv.y, 4, 0.012f)});
+        return blend(recessedGlass(uv),
+                     shaded(rgb(0xcfcabc), around(fractal(uv, 4, 192), 0.15f) * (0.7f + 0.3f * uv.y)), frame);
+    });
+}
+
+Image Textures::barredWindow()
+{
+    return paint(Side / 2, Side / 2, [](Vec2 uv) {
+        const Color bar = blend(rgb(0xa9adae), Rust, ramp(fractal(uv, 5, 193), 0.45f, 0.7f));
+        const Color barred =
+            blend(shaded(recessedGlass(uv), 0.75f), bar, std::max(lines(uv.x, 6, 0.017f), lines(uv.y, 4, 0.012f)));
+        return blend(barred, rgb(0x55534e), std::max(lines(uv.x, 2, 0.05f), lines(uv.y, 2, 0.04f)));
+    });
+}
+
+Image Textures::stain()
+{
+    return paint(Side / 2, Side / 2, [](Vec2 uv) {
+        const float fromCentre = glm::length(uv - 0.5f) * 2;
+        return Color(1, 1, 1, ramp(fromCentre + fractal(uv, 5, 201) * 0.9f, 1.15f, 0.6f) * ramp(fromCentre, 1, 0.85f));
+    });
+}
+
+Image Textures::halo()
+{
+    return paint(Side / 4, Side / 4,
+                 [](Vec2 uv) { return Color(1, 1, 1, std::pow(clamp01(1 - glm::length(uv - 0.5f) * 2), 2.f)); });
 }
 
 } // namespace kf::bake

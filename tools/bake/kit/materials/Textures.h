@@ -42,5 +42,13 @@ Image canvas();
 Image chainLink();
 /// Ripples, 8 m.
 Image water();
+/// One window with six panes, in its own colours.
+Image window();
+/// One dark opening behind bars, in its own colours.
+Image barredWindow();
+/// A white blot with a ragged, fading edge.
+Image stain();
+/// A white disc that fades from its centre.
+Image halo();
 
 } // namespace kf::bake::Textures
