@@ -17,7 +17,7 @@ void ParticleSystem::play()
 void ParticleSystem::stopEmitting()
 {
     for (const auto& system : object().getAllInChildren<ParticleSystem>())
-        system->emitting = false;
+        system->emitting = system->justEnabled = false;
 }
 
 void ParticleSystem::emit(int count)
@@ -37,8 +37,7 @@ void ParticleSystem::emit(int count)
 
 void ParticleSystem::onEnable()
 {
-    if (playOnEnable)
-        restart();
+    justEnabled = true;
 }
 
 void ParticleSystem::onDisable()
@@ -50,6 +49,8 @@ void ParticleSystem::onDisable()
 // New particles come last, so that the briefest flash is drawn once, and from where the object stands this frame.
 void ParticleSystem::onAnimate()
 {
+    if (std::exchange(justEnabled, false) && playOnEnable)
+        restart();
     move(Time::delta());
     if (emitting)
         emitOver(Time::delta());

@@ -75,6 +75,7 @@ private:
     static inline RandomStream random{7};
 
     std::vector<Particle> live;
+    bool justEnabled = false;
     bool emitting = false;
     bool burstDue = false;
     float elapsed = 0;
