@@ -28,7 +28,8 @@ Bounds jointBounds(const Skin& skin)
 void DrawList::begin(const View& view)
 {
     seenFrom = view;
-    solidDraws.clear();
+    rigidDraws.clear();
+    skinnedDraws.clear();
     blendedDraws.clear();
     indices.clear();
     closedIndices = 0;
@@ -83,13 +84,13 @@ void DrawList::addSamples()
     const std::array<Vertex, 4> point;
     addQuads(effect, point, {});
     addQuads(plain, point, {});
-    addQuads(plain, point, {});
-    solidDraws.back().boneRows = addBones({{Skin::Joint{}}});
+    skinnedDraws.emplace_back(rigidDraws.back()).boneRows = addBones({{Skin::Joint{}}});
 }
 
 void DrawList::finish()
 {
-    std::ranges::stable_sort(solidDraws, std::less(), &Draw::distance);
+    std::ranges::stable_sort(rigidDraws, std::less(), &Draw::distance);
+    std::ranges::stable_sort(skinnedDraws, std::less(), &Draw::distance);
     std::ranges::stable_sort(blendedDraws, std::greater(), &Draw::distance);
     quadStore.fill(quadCorners, GL_STREAM_DRAW);
     quadStore.bind();
@@ -169,7 +170,7 @@ void DrawList::close(Draw draw)
     draw.indices = {closedIndices, indices.size() - closedIndices};
     closedIndices = indices.size();
     if (draw.indices.count > 0)
-        (isBlended(*draw.material) ? blendedDraws : solidDraws).push_back(draw);
+        (isBlended(*draw.material) ? blendedDraws : draw.boneRows.count ? skinnedDraws : rigidDraws).push_back(draw);
 }
 
 } // namespace kf::render

@@ -44,7 +44,8 @@ public:
     void finish();
 
     const View& view() const { return seenFrom; }
-    std::span<const Draw> solid() const { return solidDraws; }
+    std::span<const Draw> rigid() const { return rigidDraws; }
+    std::span<const Draw> skinned() const { return skinnedDraws; }
     std::span<const Draw> blended() const { return blendedDraws; }
     std::span<const Vec4> boneRows(const Draw& draw) const
     {
@@ -63,7 +64,8 @@ private:
 
     Meshes& meshes;
     View seenFrom;
-    std::vector<Draw> solidDraws;
+    std::vector<Draw> rigidDraws;
+    std::vector<Draw> skinnedDraws;
     std::vector<Draw> blendedDraws;
     std::vector<std::uint32_t> indices;
     std::size_t closedIndices = 0;

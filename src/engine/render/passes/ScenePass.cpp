@@ -36,10 +36,7 @@ void ScenePass::prepare(const Camera& camera)
     if (expectsSpawns())
         world.addSamples();
     world.finish();
-    surfaces.look(world.view(), lighting, *shadows);
-    surfaces.drawSolid(world, lighting);
-    sky.draw(camera, lighting.atmosphere.sky);
-    surfaces.drawBlended(world, lighting);
+    drawWorld(camera, lighting);
 }
 
 void ScenePass::draw(const Camera& camera, Rect viewport)
@@ -53,13 +50,11 @@ void ScenePass::draw(const Camera& camera, Rect viewport)
     if (front) {
         collect(overlay, View::of(*front), lighting);
         surfaces.look(overlay.view(), lighting, *shadows);
-        surfaces.drawSolid(overlay, lighting);
+        surfaces.drawSkinned(overlay, lighting);
+        surfaces.drawRigid(overlay, lighting);
     }
     collect(world, View::of(camera), lighting);
-    surfaces.look(world.view(), lighting, *shadows);
-    surfaces.drawSolid(world, lighting);
-    sky.draw(camera, lighting.atmosphere.sky);
-    surfaces.drawBlended(world, lighting);
+    drawWorld(camera, lighting);
     if (front) {
         surfaces.look(overlay.view(), lighting, *shadows);
         surfaces.drawBlended(overlay, lighting);
@@ -81,6 +76,18 @@ void ScenePass::drawShadowMap(const Lighting& lighting)
     shadows->beginDrawing();
     surfaces.drawDepth(world);
     shadows->endDrawing();
+}
+
+void ScenePass::drawWorld(const Camera& camera, const Lighting& lighting)
+{
+    surfaces.look(world.view(), lighting, *shadows);
+    surfaces.drawRigid(world, lighting);
+    sky.draw(camera, lighting.atmosphere.sky);
+    // A software rasteriser now fills in the scenery on its other cores, while this one works through the people.
+    if (!getenv("NF"))
+        glFlush();
+    surfaces.drawSkinned(world, lighting);
+    surfaces.drawBlended(world, lighting);
 }
 
 void ScenePass::collect(DrawList& list, const View& view, const Lighting& lighting)

@@ -20,6 +20,7 @@ public:
 
 private:
     void drawShadowMap(const Lighting& lighting);
+    void drawWorld(const Camera& camera, const Lighting& lighting);
     void collect(DrawList& list, const View& view, const Lighting& lighting);
 
     Meshes meshes;

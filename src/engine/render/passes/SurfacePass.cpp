@@ -77,10 +77,16 @@ void SurfacePass::look(const View& view, const Lighting& lighting, const ShadowM
     glDepthRangef(view.depthRange.x, view.depthRange.y);
 }
 
-void SurfacePass::drawSolid(const DrawList& list, const Lighting& lighting)
+void SurfacePass::drawRigid(const DrawList& list, const Lighting& lighting)
 {
     setDepthAndBlending(false);
-    drawShaded(list, list.solid(), lighting);
+    drawShaded(list, list.rigid(), lighting);
+}
+
+void SurfacePass::drawSkinned(const DrawList& list, const Lighting& lighting)
+{
+    setDepthAndBlending(false);
+    drawShaded(list, list.skinned(), lighting);
 }
 
 void SurfacePass::drawBlended(const DrawList& list, const Lighting& lighting)
@@ -92,7 +98,7 @@ void SurfacePass::drawBlended(const DrawList& list, const Lighting& lighting)
 void SurfacePass::drawDepth(const DrawList& list)
 {
     setDepthAndBlending(false);
-    for (const Draw& draw : list.solid()) {
+    for (const Draw& draw : list.rigid()) {
         // What glows is a lamp or a backdrop, and casts no shadow.
         if (draw.material->unlit)
             continue;

@@ -16,7 +16,8 @@ public:
 
     /// Sets what the following draws, the sky's too, know of the view and its light.
     void look(const View& view, const Lighting& lighting, const ShadowMap& shadows);
-    void drawSolid(const DrawList& list, const Lighting& lighting);
+    void drawRigid(const DrawList& list, const Lighting& lighting);
+    void drawSkinned(const DrawList& list, const Lighting& lighting);
     void drawBlended(const DrawList& list, const Lighting& lighting);
     void drawDepth(const DrawList& list);
 
