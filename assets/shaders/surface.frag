@@ -21,10 +21,12 @@ out vec4 result;
 
 // Below one half, so that wires and leaves do not wither in the smaller mipmaps.
 const float cutoutThreshold = 0.35;
+// Keeps floors sharp at a glancing angle, without the cost of anisotropic filtering.
+const float mipmapBias = -0.5;
 
 void main()
 {
-    vec4 color = texture(picture, uv.xy);
+    vec4 color = texture(picture, uv.xy, mipmapBias);
 #if CUTOUT
     if (color.a < cutoutThreshold)
         discard;

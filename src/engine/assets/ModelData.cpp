@@ -26,6 +26,14 @@ std::shared_ptr<const ModelData> loadModel(std::string_view name)
     return model;
 }
 
+std::vector<std::shared_ptr<const ModelData>> modelsInMemory()
+{
+    std::vector<std::shared_ptr<const ModelData>> models;
+    for (const auto& [name, model] : loadedModels())
+        models.push_back(model);
+    return models;
+}
+
 void releaseUnusedModels()
 {
     std::erase_if(loadedModels(), [](const auto& entry) { return entry.second.use_count() == 1; });

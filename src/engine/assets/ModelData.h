@@ -134,6 +134,8 @@ std::vector<std::uint8_t> write(const ModelData& model);
 
 /// The model "models/<name>.glb", read once and shared while anything holds it, or until the next scene has loaded.
 std::shared_ptr<const ModelData> loadModel(std::string_view name);
+/// All that `loadModel` has read and not forgotten.
+std::vector<std::shared_ptr<const ModelData>> modelsInMemory();
 /// Forgets the models that nothing holds.
 void releaseUnusedModels();
 

@@ -20,20 +20,6 @@ std::shared_ptr<Texture> textureOf(const Model& model, int image)
     return std::make_shared<Texture>(std::shared_ptr<const Image>(model, &model->images[image]));
 }
 
-Material materialOf(const Model& model, int index)
-{
-    if (index < 0 || index >= std::ssize(model->materials))
-        return {};
-    const MaterialData& data = model->materials[index];
-    return {.color = data.color,
-            .texture = textureOf(model, data.texture),
-            .blending = data.blending,
-            .gloss = data.gloss,
-            .unlit = data.unlit,
-            .twoSided = data.twoSided,
-            .lightmap = textureOf(model, data.lightmap)};
-}
-
 Skin skinOf(const Model& model, const NodeData& node, const std::vector<Ref<Object>>& objects)
 {
     const SkinData& data = model->skins[node.skin];
@@ -65,6 +51,20 @@ void addLamp(Object& object, const LampData& lamp)
 }
 
 } // namespace
+
+Material materialOf(const Model& model, int index)
+{
+    if (index < 0 || index >= std::ssize(model->materials))
+        return {};
+    const MaterialData& data = model->materials[index];
+    return {.color = data.color,
+            .texture = textureOf(model, data.texture),
+            .blending = data.blending,
+            .gloss = data.gloss,
+            .unlit = data.unlit,
+            .twoSided = data.twoSided,
+            .lightmap = textureOf(model, data.lightmap)};
+}
 
 void MeshRenderer::setMesh(std::shared_ptr<const MeshData> mesh)
 {

@@ -21,6 +21,9 @@ struct Material {
     std::shared_ptr<Texture> lightmap;
 };
 
+/// One of the model's materials; plain white if it has no such one.
+Material materialOf(const std::shared_ptr<const ModelData>& model, int index);
+
 /// The objects that bend a mesh.
 struct Skin {
     static constexpr std::size_t maxJoints = 72;

@@ -64,8 +64,8 @@ void Renderer::prepareScene()
     Texture::releaseUnused();
     if (!device)
         return;
-    device->dropOrphans();
     device->scene.forgetScene();
+    device->dropOrphans();
     if (const Ref<Camera> camera = Camera::main())
         device->scene.prepare(*camera);
     prepareCanvas();

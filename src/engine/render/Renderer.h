@@ -11,7 +11,7 @@ void start();
 void stop();
 bool started();
 
-/// Uploads what a new scene holds and draws each shader once, so that no frame of play has to.
+/// Uploads what a new scene holds, and every loaded model, and draws each shader once, so that no frame of play has to.
 void prepareScene();
 /// Begins a frame in the window's framebuffer. The game's screen is scaled into `viewport`, in window pixels; the
 /// rest is black.

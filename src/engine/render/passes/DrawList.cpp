@@ -33,6 +33,7 @@ void DrawList::begin(const View& view)
     blendedDraws.clear();
     indices.clear();
     closedIndices = 0;
+    ownMaterials.clear();
     bones.clear();
     quadCorners.clear();
 }
@@ -43,7 +44,7 @@ void DrawList::addVisible(const MeshRenderer& renderer)
         return;
     if (renderer.skin.joints.empty())
         return addRigid(renderer);
-    const float reach = glm::length(meshOf(renderer).bounds.size() * renderer.object().pose().scale) / 3;
+    const float reach = glm::length(meshOf(renderer.mesh()).bounds.size() * renderer.object().pose().scale) / 3;
     if (Frustum(seenFrom.toClip).touches(jointBounds(renderer.skin).grown(reach)))
         addUnculled(renderer);
 }
@@ -52,39 +53,45 @@ void DrawList::addUnculled(const MeshRenderer& renderer, std::size_t limit)
 {
     if (!renderer.mesh())
         return;
-    const DeviceMesh& mesh = meshOf(renderer);
+    const DeviceMesh& mesh = meshOf(renderer.mesh());
     const Pose& pose = renderer.object().pose();
     Draw draw{.boneRows = addBones(renderer.skin), .toWorld = pose.matrix()};
     draw.centre = draw.boneRows.count ? jointBounds(renderer.skin).centre() : pose.point(mesh.bounds.centre());
     draw.distance = glm::distance(draw.centre, seenFrom.eye.position);
     for (std::size_t i = 0; i < mesh.surfaces.size(); ++i) {
-        const std::span triangles = mesh.surfaces[i].triangles;
-        for (const auto& triangle : triangles.first(std::min(limit, triangles.size())))
-            addTriangle(triangle);
+        addTriangles(mesh.surfaces[i], limit);
         draw.material = &renderer.materials.at(i);
         draw.vertices = &mesh.surfaces[i].vertices;
         close(draw);
     }
 }
 
-void DrawList::addQuads(const Material& material, std::span<const Vertex> corners, Vec3 centre)
+void DrawList::addQuads(Material material, std::span<const Vertex> corners, Vec3 centre)
 {
     for (std::uint32_t first = quadCorners.size(); first < quadCorners.size() + corners.size(); first += 4)
         indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     quadCorners.insert(quadCorners.end(), corners.begin(), corners.end());
-    close({.material = &material,
+    close({.material = &ownMaterials.emplace_back(std::move(material)),
            .vertices = &quadStore,
            .centre = centre,
            .distance = glm::distance(centre, seenFrom.eye.position)});
 }
 
-void DrawList::addSamples()
+void DrawList::addSamples(const std::shared_ptr<const ModelData>& model)
 {
-    static const Material plain, effect{.blending = Blending::Alpha, .unlit = true};
-    const std::array<Vertex, 4> point;
-    addQuads(effect, point, {});
-    addQuads(plain, point, {});
-    skinnedDraws.emplace_back(rigidDraws.back()).boneRows = addBones({{Skin::Joint{}}});
+    for (const NodeData& node : model->nodes) {
+        if (node.mesh < 0 || node.notes.contains("hidden"))
+            continue;
+        const MeshData& mesh = model->meshes[node.mesh];
+        const Range rows = node.skin < 0 ? Range{} : addBones({{Skin::Joint{}}});
+        for (std::size_t i = 0; i < mesh.surfaces.size(); ++i) {
+            const DeviceSurface& surface = meshOf({model, &mesh}).surfaces[i];
+            addTriangles(surface, 1);
+            close({.material = &ownMaterials.emplace_back(materialOf(model, mesh.surfaces[i].material)),
+                   .vertices = &surface.vertices,
+                   .boneRows = rows});
+        }
+    }
 }
 
 void DrawList::finish()
@@ -105,14 +112,14 @@ void DrawList::submit(const Draw& draw) const
                    bufferOffset(draw.indices.first * sizeof(GLuint)));
 }
 
-const DeviceMesh& DrawList::meshOf(const MeshRenderer& renderer)
+const DeviceMesh& DrawList::meshOf(const std::shared_ptr<const MeshData>& mesh)
 {
-    return meshes.get(renderer.mesh(), 0, [&] { return DeviceMesh(*renderer.mesh()); });
+    return meshes.get(mesh, 0, [&] { return DeviceMesh(*mesh); });
 }
 
 void DrawList::addRigid(const MeshRenderer& renderer)
 {
-    const DeviceMesh& mesh = meshOf(renderer);
+    const DeviceMesh& mesh = meshOf(renderer.mesh());
     const Pose& pose = renderer.object().pose();
     Draw draw{.toWorld = pose.matrix(), .centre = pose.point(mesh.bounds.centre())};
     const Frustum frustum(seenFrom.toClip * draw.toWorld);
@@ -157,6 +164,12 @@ Range DrawList::addBones(const Skin& skin)
         bones.insert(bones.end(), {rows[0], rows[1], rows[2]});
     }
     return {first, bones.size() - first};
+}
+
+void DrawList::addTriangles(const DeviceSurface& surface, std::size_t limit)
+{
+    for (const auto& triangle : std::span(surface.triangles).first(std::min(limit, surface.triangles.size())))
+        addTriangle(triangle);
 }
 
 void DrawList::addTriangle(const DeviceSurface::Triangle& triangle)

@@ -5,6 +5,8 @@
 #include "engine/render/device/DeviceMesh.h"
 #include "engine/render/passes/View.h"
 
+#include <deque>
+
 namespace kf::render {
 
 using Meshes = DeviceCache<MeshData, DeviceMesh>;
@@ -36,10 +38,10 @@ public:
     void addVisible(const MeshRenderer& renderer);
     /// Up to `limit` triangles of each surface, wherever they are.
     void addUnculled(const MeshRenderer& renderer, std::size_t limit = SIZE_MAX);
-    /// Four corners to a quad, in the world. `material` must last until the list has been drawn.
-    void addQuads(const Material& material, std::span<const Vertex> corners, Vec3 centre);
-    /// Draws that show nothing, but use the shaders of people, loose things and effects.
-    void addSamples();
+    /// Four corners to a quad, in the world.
+    void addQuads(Material material, std::span<const Vertex> corners, Vec3 centre);
+    /// One triangle of each surface.
+    void addSamples(const std::shared_ptr<const ModelData>& model);
     /// Sorts the solid draws from near to far and the blended ones from far to near, and hands the lists to the device.
     void finish();
 
@@ -54,10 +56,11 @@ public:
     void submit(const Draw& draw) const;
 
 private:
-    const DeviceMesh& meshOf(const MeshRenderer& renderer);
+    const DeviceMesh& meshOf(const std::shared_ptr<const MeshData>& mesh);
     void addRigid(const MeshRenderer& renderer);
     void addClusters(Draw draw, const DeviceSurface& surface, const Frustum& frustum, const Pose& pose);
     Range addBones(const Skin& skin);
+    void addTriangles(const DeviceSurface& surface, std::size_t limit);
     void addTriangle(const DeviceSurface::Triangle& triangle);
     /// Gives the draw the indices that were added since the last one.
     void close(Draw draw);
@@ -69,6 +72,7 @@ private:
     std::vector<Draw> blendedDraws;
     std::vector<std::uint32_t> indices;
     std::size_t closedIndices = 0;
+    std::deque<Material> ownMaterials;
     std::vector<Vec4> bones;
     std::vector<Vertex> quadCorners;
     VertexStore quadStore;

@@ -1,7 +1,6 @@
 #include "engine/render/passes/ScenePass.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/passes/Lighting.h"
 
 namespace kf::render {
@@ -13,12 +12,6 @@ const Camera* overlayCamera()
     const auto cameras = Camera::shown();
     const auto found = std::ranges::find_if(cameras, &Camera::overlay);
     return found == cameras.end() ? nullptr : *found;
-}
-
-/// Only a scene of action has effects, and only there do things appear that it did not begin with.
-bool expectsSpawns()
-{
-    return !ParticleSystem::all().empty();
 }
 
 } // namespace
@@ -33,8 +26,9 @@ void ScenePass::prepare(const Camera& camera)
     world.begin(View::of(camera));
     for (const MeshRenderer* renderer : MeshRenderer::all())
         world.addUnculled(*renderer, 1);
-    if (expectsSpawns())
-        world.addSamples();
+    for (const auto& model : modelsInMemory())
+        world.addSamples(model);
+    sprites.addSamplesTo(world);
     world.finish();
     drawWorld(camera, lighting);
 }
@@ -59,7 +53,13 @@ void ScenePass::draw(const Camera& camera, Rect viewport)
         surfaces.look(overlay.view(), lighting, *shadows);
         surfaces.drawBlended(overlay, lighting);
     }
-    sprites.endFrame();
+}
+
+void ScenePass::forgetScene()
+{
+    shadows.reset();
+    world.begin({});
+    overlay.begin({});
 }
 
 void ScenePass::drawShadowMap(const Lighting& lighting)
@@ -84,8 +84,7 @@ void ScenePass::drawWorld(const Camera& camera, const Lighting& lighting)
     surfaces.drawRigid(world, lighting);
     sky.draw(camera, lighting.atmosphere.sky);
     // A software rasteriser now fills in the scenery on its other cores, while this one works through the people.
-    if (!getenv("NF"))
-        glFlush();
+    glFlush();
     surfaces.drawSkinned(world, lighting);
     surfaces.drawBlended(world, lighting);
 }

@@ -16,7 +16,7 @@ public:
     void prepare(const Camera& camera);
     void draw(const Camera& camera, Rect viewport);
     void dropOrphans() { meshes.dropOrphans(); }
-    void forgetScene() { shadows.reset(); }
+    void forgetScene();
 
 private:
     void drawShadowMap(const Lighting& lighting);

@@ -50,21 +50,23 @@ Image cloudPicture()
 
 } // namespace
 
-SkyPass::SkyPass(Pictures& pictures) : pictures(pictures), clouds(cloudPicture()) { }
-
 void SkyPass::draw(const Camera& camera, const Sky& sky)
 {
+    if (!program) {
+        program.emplace("sky");
+        clouds.emplace(cloudPicture());
+    }
     const Object& eye = camera.object();
     const Vec2 extent = camera.halfExtent();
     const Vec3 axes[] = {eye.right() * extent.x, eye.up() * extent.y, eye.forward()};
 
-    program.use();
-    glUniformMatrix3fv(program.uniform("screenToWorld"), 1, false, &axes[0].x);
-    glUniform3fv(program.uniform("zenith"), 1, &sky.zenith.r);
-    glUniform3fv(program.uniform("horizon"), 1, &sky.horizon.r);
-    glUniform1f(program.uniform("cloudCover"), sky.clouds);
-    glUniform1f(program.uniform("cloudDrift"), glm::fract(Time::now() * cloudDrift));
-    bindTexture(Unit::Picture, pictures.tiled(&clouds));
+    program->use();
+    glUniformMatrix3fv(program->uniform("screenToWorld"), 1, false, &axes[0].x);
+    glUniform3fv(program->uniform("zenith"), 1, &sky.zenith.r);
+    glUniform3fv(program->uniform("horizon"), 1, &sky.horizon.r);
+    glUniform1f(program->uniform("cloudCover"), sky.clouds);
+    glUniform1f(program->uniform("cloudDrift"), glm::fract(Time::now() * cloudDrift));
+    bindTexture(Unit::Picture, pictures.tiled(&*clouds));
     glDepthMask(false);
     glBindVertexArray(noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -15,14 +15,15 @@ class Pictures;
 /// Fills what the solid surfaces have left open.
 class SkyPass {
 public:
-    explicit SkyPass(Pictures& pictures);
+    explicit SkyPass(Pictures& pictures) : pictures(pictures) { }
 
     void draw(const Camera& camera, const Sky& sky);
 
 private:
     Pictures& pictures;
-    Program program{"sky"};
-    Texture clouds;
+    /// Both are made when the first sky is drawn: a flat screen does not wait for them.
+    std::optional<Program> program;
+    std::optional<Texture> clouds;
     GlVertexArray noVertices;
 };
 

@@ -15,6 +15,11 @@ constexpr float shadowSpread = 1.3f;
 /// A particle is drawn nearer by this share of its size, so that the wall or floor it came from does not cut it.
 constexpr float particleLead = 0.4f;
 
+Material spriteMaterial(std::shared_ptr<Texture> texture, Blending blending)
+{
+    return {.texture = std::move(texture), .blending = blending, .unlit = true};
+}
+
 Image softDisc()
 {
     constexpr int side = 32;
@@ -37,10 +42,7 @@ float nearFade(float size, float distance)
 
 } // namespace
 
-Sprites::Sprites()
-    : shadowMaterial{.texture = std::make_shared<Texture>(softDisc()), .blending = Blending::Alpha, .unlit = true}
-{
-}
+Sprites::Sprites() : shadowMaterial(spriteMaterial(std::make_shared<Texture>(softDisc()), Blending::Alpha)) { }
 
 void Sprites::addTo(DrawList& list, const Lighting& lighting)
 {
@@ -49,6 +51,14 @@ void Sprites::addTo(DrawList& list, const Lighting& lighting)
         if (system->particleCount() > 0 && list.view().shows(*system))
             addParticles(list, *system, system->blending == Blending::Additive ? Vec3(1) : lighting.diffuseLight());
     }
+}
+
+void Sprites::addSamplesTo(DrawList& list) const
+{
+    const std::array<Vertex, 4> point;
+    list.addQuads(shadowMaterial, point, {});
+    for (const ParticleSystem* system : ParticleSystem::all())
+        list.addQuads(spriteMaterial(system->texture, system->blending), point, {});
 }
 
 void Sprites::addShadows(DrawList& list)
@@ -86,8 +96,7 @@ void Sprites::addParticles(DrawList& list, const ParticleSystem& system, Vec3 li
             addQuad(centre, right * turn.x + up * turn.y, up * turn.x - right * turn.y, color);
         }
     }
-    particleMaterials.push_back({.texture = system.texture, .blending = system.blending, .unlit = true});
-    list.addQuads(particleMaterials.back(), corners, system.object().position());
+    list.addQuads(spriteMaterial(system.texture, system.blending), corners, system.object().position());
 }
 
 void Sprites::addQuad(Vec3 centre, Vec3 halfRight, Vec3 halfUp, Color color)

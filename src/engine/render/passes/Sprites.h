@@ -2,8 +2,6 @@
 
 #include "engine/render/passes/DrawList.h"
 
-#include <deque>
-
 namespace kf {
 class ParticleSystem;
 }
@@ -18,8 +16,8 @@ public:
     Sprites();
 
     void addTo(DrawList& list, const Lighting& lighting);
-    /// Once the lists have been drawn.
-    void endFrame() { particleMaterials.clear(); }
+    /// A quad of each kind that may come.
+    void addSamplesTo(DrawList& list) const;
 
 private:
     void addShadows(DrawList& list);
@@ -27,7 +25,6 @@ private:
     void addQuad(Vec3 centre, Vec3 halfRight, Vec3 halfUp, Color color);
 
     Material shadowMaterial;
-    std::deque<Material> particleMaterials;
     std::vector<Vertex> corners;
 };
 
