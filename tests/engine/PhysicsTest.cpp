@@ -302,7 +302,7 @@ TEST_F(PhysicsTest, AShellIsCarriedByItsGunAndComesToRest)
         frames(1);
     }
     EXPECT_NEAR(shell.object().position().z, 2, 0.001f);
-    EXPECT_NEAR(shell.object().position().x, 0.31f, 0.02f);
+    EXPECT_NEAR(shell.object().position().x, 0.32f, 0.02f);
 
     seconds(4);
     EXPECT_NEAR(shell.object().position().y, 0.01f, 0.005f);

@@ -7,9 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "support/EngineTest.h"
-
-#include <SDL.h>
+#include "support/DrawingTest.h"
 
 namespace kf {
 
@@ -20,31 +18,17 @@ constexpr Rect wholeScreen{0, 0, side, side};
 constexpr Color blue{0, 0, 1, 1};
 
 /// A camera at the origin that sees from -1 to 1 each way at a distance of 1, against a black sky.
-class RenderTest : public EngineTest {
+class RenderTest : public DrawingTest {
 protected:
     void SetUp() override
     {
         Screen::width = Screen::height = side;
-        ASSERT_EQ(SDL_VideoInit("offscreen"), 0) << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        context = SDL_GL_CreateContext(SDL_CreateWindow("", 0, 0, 3 * side, 2 * side, SDL_WINDOW_OPENGL));
-        ASSERT_TRUE(context) << SDL_GetError();
-        Renderer::start();
+        ASSERT_NO_FATAL_FAILURE(openWindow(3 * side, 2 * side));
 
         camera = addCamera();
         environment = Object::create("Air").add<Environment>();
         environment->atmosphere = {
             .towardSun = {1, 0, -1}, .sunColor = Vec3(0.6f), .fogColor = Vec3(0), .sky = {Vec3(0), Vec3(0), 0}};
-    }
-
-    void TearDown() override
-    {
-        Renderer::stop();
-        SDL_GL_DeleteContext(context);
-        SDL_VideoQuit();
     }
 
     static Camera& addCamera()
@@ -81,22 +65,14 @@ protected:
         picture = Renderer::screenshot();
     }
 
-    Color pixel(int x, int y) const
-    {
-        const std::uint8_t* bytes = &picture.rgba.at(((picture.height - 1 - y) * picture.width + x) * 4);
-        return Color(bytes[0], bytes[1], bytes[2], bytes[3]) / 255.f;
-    }
-
     Color seenAt(Vec3 point) const
     {
         const Vec3 place = camera->worldToScreen(point);
         return pixel(int(place.x), int(place.y));
     }
 
-    SDL_GLContext context = nullptr;
     Ref<Camera> camera;
     Ref<Environment> environment;
-    Image picture;
 };
 
 TEST_F(RenderTest, OnlyTheSolidPartsOfStaticSceneryShadeAWall)
