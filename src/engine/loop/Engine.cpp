@@ -75,6 +75,16 @@ void Engine::setInBackground(bool background)
         Prefs::checkpoint();
 }
 
+void Engine::idle(float realSeconds)
+{
+    Clock::advanceRealTime(realSeconds);
+}
+
+bool Engine::deliverMessage(std::string_view method, const std::string& text)
+{
+    return World::sendToAll(Message<std::string>{method}, text);
+}
+
 void Engine::shutDown()
 {
     World::clearAll();

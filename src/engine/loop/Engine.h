@@ -2,6 +2,8 @@
 
 #include "engine/math/Math.h"
 
+#include <string>
+
 /// What a host calls to run the game.
 namespace kf::Engine {
 
@@ -11,6 +13,10 @@ void frame(float realSeconds);
 void draw(Rect viewport);
 /// The game leaves the screen, or returns to it. The host runs no frames in between.
 void setInBackground(bool background);
+/// Lets real time pass while the game is in the background.
+void idle(float realSeconds);
+/// Hands a message from the phone's side to whatever listens to `method`, between frames. False if nothing does.
+bool deliverMessage(std::string_view method, const std::string& text);
 /// Destroys every object and saves the preferences for good.
 void shutDown();
 

@@ -5,6 +5,7 @@ namespace kf::Clock {
 
 /// Begins a frame. Game time takes at most a tenth of a second of it.
 void advance(float realSeconds);
+void advanceRealTime(float realSeconds);
 /// Begins a physics step if one is due; the first refusal ends the frame's steps.
 bool takeStep();
 /// How far game time has moved on from the last step, as a share of a step.

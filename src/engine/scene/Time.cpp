@@ -43,6 +43,7 @@ bool Clock::takeStep()
 }
 
 // clang-format off
+void Clock::advanceRealTime(float realSeconds) { clocks.real += realSeconds; }
 float Clock::stepFraction() { return float(clocks.unstepped) / Time::physicsStep; }
 void Clock::markSceneLoad() { clocks.sceneLoad = clocks.game; }
 long Clock::frame() { return clocks.frame; }

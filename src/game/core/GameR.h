@@ -54,6 +54,9 @@ public:
     /// A text that is no 32-bit integer grants nothing.
     static void AddCoins(std::string_view coins);
 
+    /// In the menu scene, redraws the coins on whichever screen set it carries.
+    static void refreshMenuCoins();
+
     /// Creates the managers and loads the profile, unless that was done before. Throws AssetError for a bad catalog.
     static void startUp();
 

@@ -56,6 +56,9 @@ inline constexpr Message<> SpinUpDown{"SpinUpDown"};
 inline constexpr Message<> SpinDownOver{"SpinDownOver"};
 inline constexpr Message<> SpinUpOver{"SpinUpOver"};
 
+/// To whichever screen of the menu scene shows the coins.
+inline constexpr Message<> RefreshCoins{"RefreshCoins"};
+
 // From the phone's side.
 inline constexpr Message<std::string> AddCoins{"AddCoins"};
 inline constexpr Message<std::string> PayItemByAds{"PayItemByAds"};

@@ -7,6 +7,8 @@
 
 namespace kf {
 
+struct XmlElement;
+
 /// The prop catalog, with the selected gloves, armor and grenade.
 class PropManagerR {
 public:
@@ -44,7 +46,7 @@ public:
 
 private:
     PropR& newProp();
-    void readCatalog();
+    void readProp(const XmlElement& item);
     void classify(PropR& prop, std::string_view kind);
 
     std::vector<std::unique_ptr<PropR>> records;
