@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/render/Roster.h"
+#include "engine/render/RunningList.h"
 #include "engine/scene/Object.h"
 
 namespace kf {
 
 /// Draws the layers in its mask, looking along its object's forward axis.
-class Camera : public Component, public Roster<Camera> {
+class Camera : public Component, public RunningList<Camera> {
 public:
     /// The running camera that is no overlay.
     static Ref<Camera> main();

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/assets/ModelData.h"
-#include "engine/render/Roster.h"
+#include "engine/render/RunningList.h"
 #include "engine/scene/Component.h"
 
 namespace kf {
 
-class PointLight : public Component, public Roster<PointLight> {
+class PointLight : public Component, public RunningList<PointLight> {
 public:
     Vec3 color{1};
     float intensity = 1;
@@ -16,7 +16,7 @@ public:
 };
 
 /// The sun, haze and sky of the scene, for as long as it is running.
-class Environment : public Component, public Roster<Environment> {
+class Environment : public Component, public RunningList<Environment> {
 public:
     static Ref<Environment> current();
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/ModelData.h"
-#include "engine/render/Roster.h"
+#include "engine/render/RunningList.h"
 #include "engine/scene/Component.h"
 
 namespace kf {
@@ -36,7 +36,7 @@ struct Skin {
 };
 
 /// Draws a mesh where its object is, while it is running.
-class MeshRenderer : public Component, public Roster<MeshRenderer> {
+class MeshRenderer : public Component, public RunningList<MeshRenderer> {
 public:
     /// One for each surface of the mesh.
     std::vector<Material> materials;
@@ -61,7 +61,7 @@ std::shared_ptr<const MeshData> quadMesh();
 std::vector<Ref<Object>> addModel(Object& parent, const std::shared_ptr<const ModelData>& model);
 
 /// A soft dark patch on the floor at its object, for what moves and so is not in the shadow map.
-class BlobShadow : public Component, public Roster<BlobShadow> {
+class BlobShadow : public Component, public RunningList<BlobShadow> {
 public:
     float radius = 0.5f;
 };

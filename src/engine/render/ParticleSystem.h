@@ -3,7 +3,7 @@
 #include "engine/assets/ModelData.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Random.h"
-#include "engine/render/Roster.h"
+#include "engine/render/RunningList.h"
 #include "engine/scene/Component.h"
 
 namespace kf {
@@ -11,7 +11,7 @@ namespace kf {
 class Texture;
 
 /// Camera-facing sprites thrown out along its object's forward axis.
-class ParticleSystem : public Component, public Roster<ParticleSystem> {
+class ParticleSystem : public Component, public RunningList<ParticleSystem> {
 public:
     /// In the world: it stays behind when its system moves.
     struct Particle {

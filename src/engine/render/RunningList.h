@@ -6,13 +6,13 @@ namespace kf {
 
 /// Lists every component of the class `T` that derives from it, oldest first.
 template <class T>
-class Roster {
+class RunningList {
 public:
     /// Running or not.
     static std::vector<T*> all()
     {
         std::vector<T*> components;
-        for (Roster* member : members())
+        for (RunningList* member : members())
             components.push_back(static_cast<T*>(member));
         return components;
     }
@@ -25,14 +25,14 @@ public:
     }
 
 protected:
-    Roster() { members().push_back(this); }
-    ~Roster() { std::erase(members(), this); }
+    RunningList() { members().push_back(this); }
+    ~RunningList() { std::erase(members(), this); }
 
 private:
-    static std::vector<Roster*>& members()
+    static std::vector<RunningList*>& members()
     {
         // Never freed: objects may outlive other statics at exit.
-        static auto& list = *new std::vector<Roster*>;
+        static auto& list = *new std::vector<RunningList*>;
         return list;
     }
 };
