@@ -24,5 +24,7 @@ inline constexpr int GangsterAnimS = -10;
 inline constexpr int Store = -10;
 /// Opens the other screens of the menu scene when it starts.
 inline constexpr int Menu = 10;
+/// After the enemies have turned.
+inline constexpr int Upright = 10;
 
 } // namespace kf::Order

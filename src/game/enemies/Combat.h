@@ -18,9 +18,11 @@ void praiseHeadShot();
 int bookReward(int hitedCount);
 /// The same, and also pays and shows it at once.
 void payReward(int hitedCount);
-/// Takes a dead enemy out of the fight: no health bar, no agent, nothing that stops a shot or the player.
+/// Takes a dead enemy out of the fight: no health bar, no marker, no agent, nothing that stops a shot or the player.
 void becomeCorpse(Object& enemy);
 
+/// Draws whether an attack hits, and if it does, hurts `player`, if there is one.
+bool attack(const Ref<Object>& player, float hitChance, float force);
 /// A shot that misses goes to a random point near its target.
 void showTracer(Vec3 muzzle, Vec3 target, bool hit);
 /// One frame's turn towards `direction`. True if the heading hardly changed: the enemy already faces that way.

@@ -10,12 +10,12 @@ namespace kf {
 class Role;
 
 /// Enemies in the order in which they were spawned.
-using Roster = std::vector<Ref<Role>>;
+using Enemies = std::vector<Ref<Role>>;
 
-/// How many of a roster are alive, and what they do.
+/// How many enemies are alive, and what they do.
 struct Census {
     /// `fightingState` is the state that counts as fighting.
-    static Census of(const Roster& roster, RoleState fightingState = RoleState::Fighting);
+    static Census of(const Enemies& enemies, RoleState fightingState = RoleState::Fighting);
 
     int alive = 0;
     int fighting = 0;

@@ -14,7 +14,7 @@ public:
 
     /// At most three, in the order of `ZType`.
     std::vector<Template> zombies;
-    Roster gzList;
+    Enemies gzList;
     int gzCountOneWave = 0;
 
     EliteQModeManager() : SquadManager(counters()) { }

@@ -19,6 +19,7 @@ public:
 
 private:
     void onCreate() override { gangsterQModeManager = this; }
+    void onAllKilled() override;
 };
 
 } // namespace kf

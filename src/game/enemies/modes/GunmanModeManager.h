@@ -16,7 +16,7 @@ struct GunmanCounters : WaveCounters<Mode> {
 class GunmanModeManager : public SquadManager {
 public:
     /// The current wave.
-    Roster gangstersList;
+    Enemies gangstersList;
     int gCountOneWave = 0;
 
     /// One wave.
@@ -34,8 +34,8 @@ protected:
     }
 
 private:
-    /// What the mode asks for besides killing the gunmen.
-    virtual bool objectivesMet() const { return true; }
+    /// The match's last gunman is dead.
+    virtual void onAllKilled() { nextWaveOrWin(); }
 
     int enemyTotal() const override { return total; }
     void makeWave() override { CreateQG(); }

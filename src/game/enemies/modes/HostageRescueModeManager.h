@@ -36,7 +36,7 @@ public:
 
 private:
     void onCreate() override;
-    bool objectivesMet() const override { return CheckHostage2(); }
+    void onAllKilled() override;
 
     Routine CheckRescuedHostage();
     Ref<Hostage> captiveInReach() const;

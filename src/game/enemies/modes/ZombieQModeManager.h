@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/enemies/MapPoints.h"
 #include "game/enemies/modes/WaveManager.h"
 
 namespace kf {
@@ -28,7 +29,7 @@ public:
     /// The crystal.
     Template destroyEffect;
 
-    Roster zombiesList;
+    Enemies zombiesList;
     int zCountOneWave = 0;
 
     ZombieQModeManager() : WaveManager(counters()) { }
@@ -47,6 +48,7 @@ private:
     void makeWave() override { CreateQZ(); }
     void takeCensus() override { CheckQZombies(); }
 
+    void spawnTier(ZMB tier, int left, const Points& points);
     const Template& templateOf(ZMB tier) const;
     ZombieQ& spawn(const Template& kind, ZMB tier, Vec3 position);
 };

@@ -75,16 +75,16 @@ private:
     void stroll();
     void takeCover();
     void fight();
-    void changePosition();
     void search();
     void takeQuotaPlace();
 
     void walkTo(const Ref<Object>& point, float speed);
     bool arrived() const;
+    void holdPosition(FIGHTING standing);
+    bool standsLongEnough();
     bool faceThePlayer(float rate);
     /// Sends him searching if the line is blocked.
     bool checkLineOfSight();
-    void drawShootInterval();
     void fire();
     void shoot();
     void die(bool head);
@@ -103,7 +103,6 @@ private:
     Ref<Object> moveTarget;
     Ref<Object> hideTarget;
     HoldTimer hold;
-    float shootTimeInterval = 0;
     /// Of the last shot; 0 before the first of a clip.
     float beginShootTime = 0;
     float DoPlayTime = 0;

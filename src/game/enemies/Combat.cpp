@@ -1,0 +1,119 @@
+#include "game/enemies/Combat.h"
+
+#include "engine/math/Random.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Time.h"
+#include "game/core/GameManagerR.h"
+#include "game/core/GamePlayR.h"
+#include "game/core/GameR.h"
+#include "game/core/GameResR.h"
+#include "game/core/Messages.h"
+#include "game/core/PlayerR.h"
+#include "game/core/Tags.h"
+#include "game/core/campaign/Numerical.h"
+#include "game/core/catalog/WeaponManagerR.h"
+#include "game/core/sound/GameSoundResPlayR.h"
+#include "game/ui/match/OverUI.h"
+#include "game/ui/match/QDT.h"
+#include "game/ui/match/minimap/MapMarker.h"
+
+namespace kf::Combat {
+
+namespace {
+
+constexpr float headShotFactor = 2;
+constexpr float missSpread = 0.8f;
+constexpr float facingTolerance = 0.1f;
+constexpr int winReason = 0;
+
+Routine winOnceOpen()
+{
+    while (OverUI::matchEnded())
+        co_await Wait::nextFrame();
+    OverUI::EndMatch(true, winReason);
+}
+
+float headingOf(const Object& enemy)
+{
+    const Vec3 forward = enemy.forward();
+    return degrees(std::atan2(forward.x, forward.z));
+}
+
+} // namespace
+
+float hitDamage(bool head)
+{
+    return GameR::weaponManager->GetCurSelectWeapon().attackPower() * (head ? headShotFactor : 1);
+}
+
+void showWound(float blood)
+{
+    QDT::qdt->showEnemyBlood(blood / fullHealth);
+    GamePlayR::gameSoundResPlay->PlayHit();
+}
+
+void praiseHeadShot()
+{
+    QDT::qdt->ShowHeadShot();
+    GamePlayR::gameSoundResPlay->PlayNiceSound();
+}
+
+int bookReward(int hitedCount)
+{
+    const int reward = NumericalZombieModeManager::rewardCoins(hitedCount);
+    GameManagerR::rewardCoins += reward;
+    return reward;
+}
+
+void payReward(int hitedCount)
+{
+    const int reward = bookReward(hitedCount);
+    profile().addCoins(reward);
+    QDT::qdt->ShowCoins(reward);
+}
+
+void becomeCorpse(Object& enemy)
+{
+    QDT::qdt->showEnemyBlood(0);
+    enemy.setTag(Tags::GangstersDeath);
+    if (const Ref<NavAgent> agent = enemy.get<NavAgent>()) {
+        agent->halt();
+        agent->destroy();
+    }
+    for (const Ref<Collider>& hitBox : enemy.getAllInChildren<Collider>())
+        hitBox->setEnabled(false);
+    if (const Ref<MapMarker> marker = enemy.getInChildren<MapMarker>())
+        marker->isActive = false;
+}
+
+bool attack(const Ref<Object>& player, float hitChance, float force)
+{
+    const bool hit = Random::value() <= hitChance;
+    if (hit && player)
+        player->send(Messages::ApplyDamage, force);
+    return hit;
+}
+
+void showTracer(Vec3 muzzle, Vec3 target, bool hit)
+{
+    if (!hit) {
+        target.y += Random::real(-missSpread, missSpread);
+        target.x += Random::real(-missSpread, missSpread);
+    }
+    GamePlayR::gameRes->lineEf.instantiate(muzzle, lookRotation(target - muzzle));
+}
+
+bool turn(Object& enemy, Vec3 direction, float rate)
+{
+    const float before = headingOf(enemy);
+    enemy.setRotation(slerp(enemy.rotation(), lookRotation(direction), rate * Time::delta()));
+    return std::abs(deltaAngle(before, headingOf(enemy))) <= facingTolerance;
+}
+
+void win(Component& owner)
+{
+    owner.start(winOnceOpen());
+}
+
+} // namespace kf::Combat

@@ -1,0 +1,28 @@
+#include "game/enemies/modes/BreakBombModeManager.h"
+
+#include "game/core/campaign/Numerical.h"
+#include "game/enemies/MapPoints.h"
+#include "game/ui/match/PlayUI.h"
+
+namespace kf {
+
+void BreakBombModeManager::CreateQGangsters()
+{
+    bombsList.clear();
+    beginMatch();
+    gangstersCount = NumericalBreakBombModeManager::getGangstersCount(curSelectLevel);
+    timeLimit = NumericalBreakBombModeManager::getTimeLimit(curSelectLevel);
+    needBreakBombCount = NumericalBreakBombModeManager::getNeedBreakBombCount(curSelectLevel);
+    hasBreakedBombCount = 0;
+    CreateQG();
+    PlayUI::playUIScript->StartShowTime();
+}
+
+void BreakBombModeManager::CreateBombs()
+{
+    const Points points = MapPoints::below(MapPoints::onMap(MapPoints::Objectives));
+    for (const Vec3& place : MapPoints::draw(points, needBreakBombCount))
+        bombsList.push_back(bombPref.instantiate(place));
+}
+
+} // namespace kf

@@ -1,0 +1,49 @@
+#include "game/enemies/sniper/GangsterSoundControllerS.h"
+
+#include "game/core/GamePlayR.h"
+#include "game/core/Messages.h"
+#include "game/core/sound/GameSoundResPlayR.h"
+
+namespace kf {
+
+namespace {
+
+constexpr float shortestShot = 0.11f;
+
+const GameSoundResPlayR& bank()
+{
+    return *GamePlayR::gameSoundResPlay;
+}
+
+} // namespace
+
+GangsterSoundControllerS::GangsterSoundControllerS()
+{
+    listen(Messages::AK47ShootSound, [this] { playShot(bank().ak47Shoot); });
+    listen(Messages::GunShootSound, [this] { playShot(bank().m4shoot); });
+    listen(Messages::AK47ClipSound, [this] { AK47ClipSound(); });
+    listen(Messages::GunClipSound, [this] { GunClipSound(); });
+    listen(Messages::PlayerdDie, [this] { audio.play(SoundSwitch::anyOf(bank().die)); });
+}
+
+void GangsterSoundControllerS::playShot(const std::vector<AudioClip>& takes)
+{
+    if (!shot)
+        shot = SoundSwitch::anyOf(takes);
+    if (!audio.justStarted(shortestShot))
+        audio.play(shot);
+}
+
+void GangsterSoundControllerS::AK47ClipSound()
+{
+    audio.play(bank().ak37Clipout);
+    after(1.7f, [this] { audio.play(bank().ak47Clipin); });
+}
+
+void GangsterSoundControllerS::GunClipSound()
+{
+    after(0.3f, [this] { audio.play(bank().m4clipout); });
+    after(0.5f, [this] { audio.play(bank().m4clipin); });
+}
+
+} // namespace kf
