@@ -22,6 +22,8 @@ public:
     void shoot();
     /// A melee weapon's blow, which is wider than a bullet.
     void strike();
+    /// Heals the player in full, and uses the kit up.
+    static void takeMedicalKit(Object& kit);
     void HitObject(const Hit& hit, Vec3 direction);
     /// Shows the defuse or rescue bar while the crosshair is on a bomb or a captive. Tells whether it is shown.
     bool BreakBombAndRescueHostage();

@@ -15,6 +15,9 @@ class Carry : public WeaponPart {
 public:
     using WeaponPart::WeaponPart;
 
+    /// How far a weapon sinks to be out of sight.
+    static constexpr float lowered = -0.4f;
+
     /// Right of and above the eye: at the hip, added to that at a run, and aimed.
     Vec2 weaponUnzoomPosition{-0.02f, 0.0127f};
     Vec2 weaponUnzoomPositionSprint{0.075f, 0.0075f};
@@ -42,6 +45,8 @@ private:
     void showSprint(bool running);
 
     bool sprintAnimState = false;
+    bool wasOnLadder = false;
+    /// When it was last put aside.
     float recoveryTime = -1;
 };
 

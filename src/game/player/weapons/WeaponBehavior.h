@@ -93,7 +93,7 @@ private:
     void FireOneShot();
     Routine swing();
     Routine BomeToReady();
-    void clickIfEmpty();
+    void playFireSound();
     void dryClick();
 
     float shootStartTime = -1000;

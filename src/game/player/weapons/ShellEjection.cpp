@@ -1,0 +1,89 @@
+#include "game/player/weapons/ShellEjection.h"
+
+#include "engine/math/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Time.h"
+#include "game/core/Layers.h"
+#include "game/player/movement/FPSRigidBodyWalker.h"
+#include "game/player/weapons/PlayerWeapons.h"
+#include "game/player/weapons/WeaponBehavior.h"
+
+namespace kf {
+
+ShellEjection::ShellEjection()
+{
+    listen(CollisionEnter, [this](const Collision& collision) { bounce(collision); });
+}
+
+void ShellEjection::onStart()
+{
+    startTime = Time::now();
+    spin();
+}
+
+void ShellEjection::spin()
+{
+    const Ejector& ejector = gunObj->ejector;
+    const float up = Random::value() < 0.5f ? -ejector.shellRotateUp : ejector.shellRotateUp;
+    const Vec3 torque{up * Random::real(0.4f, 0.6f), ejector.shellRotateSide * Random::real(0.1f, 0.175f), 0};
+    RigidBody& body = *object().get<RigidBody>();
+    body.maxAngularSpeed = 100;
+    body.addRelativeTorque(torque / (Time::physicsStep * 100));
+}
+
+void ShellEjection::onFrame()
+{
+    const float share = Time::delta() * 64;
+    lerpShell->setPosition(blend(lerpShell->position(), object().position(), share));
+    lerpShell->setRotation(slerp(lerpShell->rotation(), object().rotation(), share));
+}
+
+void ShellEjection::onStep()
+{
+    if (Time::now() > startTime + float(gunObj->ejector.shellDuration))
+        remove();
+    else if (parentState)
+        releaseWhenDue();
+}
+
+void ShellEjection::releaseWhenDue()
+{
+    constexpr float timeWithGun = 0.35f;
+    constexpr float timeWithGunOnPlatform = 0.5f;
+    const FPSRigidBodyWalker& walker = *rig.walker;
+    const float age = Time::now() - startTime;
+    const bool sprinting = walker.sprint.sprintActive;
+    if (walker.object().parent()) {
+        if (age > timeWithGunOnPlatform)
+            release(walker.body->velocity());
+    } else if (walker.grounded && (age > timeWithGun || rig.holder->switching() || sprinting)) {
+        release(sprinting ? Vec3(0) : flattened(walker.body->velocity()));
+    }
+}
+
+void ShellEjection::release(Vec3 velocity)
+{
+    parentState = false;
+    object().setParent(nullptr);
+    lerpShell->setParent(nullptr);
+    // Until now the weapon camera drew it, with the gun.
+    lerpShell->setLayerOfAll(object().layer);
+    object().get<RigidBody>()->addForce(velocity, ForceMode::VelocityChange);
+}
+
+void ShellEjection::bounce(const Collision& collision)
+{
+    if (std::exchange(soundState, false) && !shellSounds.empty())
+        Audio::playAt(Random::pick(shellSounds), object().position(), 0.75f);
+    if (collision.collider->object().layer == Layers::MovingPlatform || rig.walker->object().parent())
+        remove();
+}
+
+void ShellEjection::remove()
+{
+    lerpShell->destroy();
+    object().destroy();
+}
+
+} // namespace kf
