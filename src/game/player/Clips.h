@@ -33,7 +33,6 @@ inline constexpr std::string_view CameraSwitch = "CameraSwitch";
 inline constexpr std::string_view CameraReloadMP5 = "CameraReloadMP5";
 inline constexpr std::string_view CameraReloadAK47 = "CameraReloadAK47";
 inline constexpr std::string_view CameraReloadPistol = "CameraReloadPistol";
-inline constexpr std::string_view CameraReloadSingle = "CameraReloadSingle";
 inline constexpr std::string_view CameraMeleeSwingLeft = "CameraMeleeSwingLeft";
 inline constexpr std::string_view CameraMeleeSwingRight = "CameraMeleeSwingRight";
 

@@ -35,7 +35,9 @@ void FPSRigidBodyWalker::onCreate()
 
 void FPSRigidBodyWalker::onStep()
 {
-    object().setEuler({0, rig.camera->euler().y, 0});
+    const bool inControl = profile().blood > 0 && !rig.player->restarting;
+    if (inControl)
+        object().setEuler({0, rig.look->object().euler().y, 0});
     readInput();
     sprint.step();
     grounded = ground.probe() || climbing || water.swimming;
@@ -46,12 +48,12 @@ void FPSRigidBodyWalker::onStep()
     water.breathe();
     moveVertically();
 
-    if (profile().blood <= 0 || rig.player->restarting) {
+    if (inControl) {
+        moveHorizontally();
+    } else {
         body->freezeRotation = false;
         rig.look->setEnabled(false);
         inputX = inputY = 0;
-    } else {
-        moveHorizontally();
     }
     // Feet grip the ground only to stand: friction would hold a walking or falling player to the walls.
     constexpr float grip = 3;
@@ -67,7 +69,7 @@ void FPSRigidBodyWalker::readInput()
     const Vec2 input = rig.player->useAxisInput ? move.leftJoystick->position : Vec2(sideways, ahead);
     const bool blocked = input.y > 0 && grounded && !climbing && ground.wallAhead();
     inputX = input.x;
-    inputY = profile().blood > 0 && !blocked ? input.y : 0;
+    inputY = blocked ? 0 : input.y;
 }
 
 bool FPSRigidBodyWalker::stepOnGround()

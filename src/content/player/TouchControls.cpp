@@ -1,0 +1,67 @@
+#include "content/player/TouchControls.h"
+
+#include "engine/platform/Application.h"
+#include "engine/widgets/ScreenTexture.h"
+#include "game/core/Tags.h"
+#include "game/player/controls/ArmR.h"
+#include "game/player/controls/Joystick.h"
+#include "game/player/controls/MoveR.h"
+
+#include <algorithm>
+
+namespace kf::content {
+
+namespace {
+
+ScreenTexture& addTexture(Object& parent, std::string name, std::string sprite, Rect pixels)
+{
+    auto& texture = parent.addChild(std::move(name)).add<ScreenTexture>();
+    texture.spriteName = std::move(sprite);
+    texture.pixels = pixels;
+    return texture;
+}
+
+void addJoystick(Object& gameplay)
+{
+    // Scaled alike in both directions, so that it stays round on any screen.
+    const float scale = std::min(float(Screen::width) / 800, float(Screen::height) / 480);
+    const auto disc = [scale](float size) {
+        constexpr Vec2 rest{130, 105};
+        return Rect{(rest.x - size / 2) * scale, (rest.y - size / 2) * scale, size * scale, size * scale};
+    };
+    auto& move = gameplay.add<MoveR>();
+    move.joyStickBg = addTexture(gameplay, "JoystickRing", "joystick_ring", disc(128));
+    move.joyStick = addTexture(gameplay, "JoystickKnob", "joystick_knob", disc(64));
+    auto& stick = move.joyStick->object().add<Joystick>();
+    stick.gui = move.joyStick;
+    stick.deadZone = Vec2(0.15f);
+    stick.normalize = true;
+    move.leftJoystick = stick;
+}
+
+void addCrosshair(Object& gameplay)
+{
+    constexpr float length = 9, thickness = 2.5f, gap = 4;
+    constexpr Vec2 middle{400, 240};
+    // The crosshair scales a piece's height by the screen's width but its place by the screen's height.
+    const float halfHeight = thickness / 2 * (float(Screen::width) / middle.x) / (float(Screen::height) / middle.y);
+    const Rect upright{middle.x - thickness / 2, 0, thickness, length};
+    Object& arms = gameplay.addChild("Arms");
+    arms.setTag(Tags::Arms);
+    const auto piece = [&](const char* name, Rect design) {
+        return Ref(addTexture(arms, name, "crosshair_bar", design));
+    };
+    arms.add<ArmR>().arms = {piece("Upper", upright), piece("Lower", upright),
+                             piece("Left", {middle.x - gap - length, middle.y - halfHeight, length, thickness}),
+                             piece("Right", {middle.x + gap, middle.y - halfHeight, length, thickness})};
+}
+
+} // namespace
+
+void addTouchControls(Object& gameplay)
+{
+    addJoystick(gameplay);
+    addCrosshair(gameplay);
+}
+
+} // namespace kf::content
