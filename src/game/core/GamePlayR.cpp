@@ -46,7 +46,7 @@ void GamePlayR::onCreate()
     gameRes = games.get<GameResR>();
     move = games.get<MoveR>();
     effectsManager = games.get<EffectsManagerR>();
-    arm = games.get<ArmR>();
+    arm = games.getInChildren<ArmR>();
     chooseStartingGun();
 }
 

@@ -108,7 +108,7 @@ void FPSPlayer::ApplyDamage(float damage)
     const bool fatal = player.ReduceBlood(taken) <= 0;
     if (fatal) {
         player.setBlood(0);
-        OverUI::overUIScript->EndMatch(false, 0);
+        OverUI::EndMatch(false, 0);
     }
     showScreenBlood();
     cryOut(taken);

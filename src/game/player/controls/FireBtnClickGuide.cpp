@@ -8,7 +8,7 @@ namespace kf {
 void FireBtnClickGuide::onPressed()
 {
     BtnClick::btnname = "FireBtn";
-    GuidePlay::guidePlayScript->BtnResponse();
+    GuidePlay::guidePlayScript->GuidePlayBtnResponse();
 }
 
 } // namespace kf

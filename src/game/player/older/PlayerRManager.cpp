@@ -263,7 +263,7 @@ void PlayerRManager::ApplyDamage(float value)
         return;
     if (profile().ReduceBlood(value) <= 0) {
         profile().setBlood(0);
-        OverUI::overUIScript->EndMatch(false, 0);
+        OverUI::EndMatch(false, 0);
     }
     PlayUI::playUIScript->updatePlayData();
 }

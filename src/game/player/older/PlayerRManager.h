@@ -4,6 +4,8 @@
 #include "engine/scene/Template.h"
 #include "game/player/older/OlderLegs.h"
 
+#include <optional>
+
 namespace kf {
 
 class ParticleSystem;

@@ -87,7 +87,7 @@ bool Ballistics::BreakBombAndRescueHostage()
         return prompt(target && target->tag() == Tags::BombBreak, BreakBombModeManager::breakingBomb,
                       &QDT::ShowBreakBomb);
     case GameMode::HostageRescue:
-        return prompt(target && target->tag() == Tags::Hostage && !target->getInParents<Hostage>()->rescued,
+        return prompt(target && target->tag() == Tags::Hostage && !target->getInParents<Hostage>()->bRescued,
                       HostageRescueModeManager::rescueingHostag, &QDT::ShowRescueHostage);
     default:
         return false;

@@ -17,7 +17,7 @@ void TargetCamera::onFrame()
         return;
     bLive = false;
     profile().setBlood(0);
-    OverUI::overUIScript->EndMatch(false, 1);
+    OverUI::EndMatch(false, OverUI::timeUp);
 }
 
 } // namespace kf

@@ -57,6 +57,8 @@ public:
     void SetRecoWp();
     void UnlockWeaponCallback();
 
+    /// Enters the scope, if the gun has one.
+    void HideWp();
     /// Leaves the scope for good; `ShowWpDeleay` lets it come back after a shot.
     void ShowWp();
     void ShowWpDeleay();
@@ -82,7 +84,6 @@ private:
     Routine ShowTime();
 
     void toggleScope();
-    void HideWp();
     void setScope(bool on);
     Routine setScopeAfter(float seconds, bool on);
 
