@@ -15,10 +15,10 @@ void main()
     float nearSun = saturate(dot(direction, towardSun));
     float glow = toThe16th(nearSun);
     float halo = toThe16th(glow);
-    float disc = saturate((nearSun - 0.9993) * 4000.0);
+    float disc = saturate((nearSun - 0.9995) * 2500.0);
 
     vec3 color = mix(zenith, horizon, squared(squared(1.0 - height)));
-    color += sunColor * (0.22 * glow + 0.45 * halo + 2.0 * disc);
+    color += sunColor * (0.26 * glow + 0.5 * halo + 2.0 * disc);
 
     // A flat layer, bent down a little so that it reaches the horizon.
     float thickness = texture(picture, direction.xz * (0.2 / (height + 0.16)) + cloudDrift).r - 0.74 + 0.52 * cloudCover;

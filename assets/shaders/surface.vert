@@ -76,14 +76,15 @@ void light(vec3 position, vec3 normal)
     vec3 above = max(ambientAbove, leastAmbient);
     vec3 ambient = mix(max(ambientBelow, leastAmbient * 0.7), above, normal.y * 0.5 + 0.5);
     vec3 lamp = lampLight(position, normal);
-    shade = ambient * (0.92 + 0.45 * saturate(dot(normal, towardFill))) + lamp;
+    float fill = saturate(dot(normal, towardFill));
+    shade = ambient * (0.88 + 0.42 * fill) + lamp;
 
     toEye = eye - position;
     mirroredSun = reflect(-towardSun, normal);
     vec3 view = normalize(toEye);
     float glint = squared(squared(saturate(dot(reflect(-view, normal), towardFill))));
     float rim = squared(squared(1.0 - saturate(dot(view, normal)))) * saturate(normal.y + 0.5);
-    sheen = vec4((above + lamp) * (0.3 * glint + 0.2 * rim + 0.03), 0.6 * saturate(air.y * 6.0)) * finish.x;
+    sheen = vec4((above + lamp) * (0.25 * glint + 0.3 * rim + 0.28 * squared(fill) + 0.03), 0.6 * saturate(air.y * 6.0)) * finish.x;
 }
 #endif
 

@@ -21,12 +21,12 @@ constexpr Vec3 upwards{-90, 0, 0};
 constexpr Color bloodRed = rgb(0xb01218);
 constexpr Color bloodGreen = rgb(0x74c41f);
 
-/// Sprays that burst at once, for the price of a copy and no more: their pictures are loaded now.
+/// Sprays that go off together. It holds their pictures, so that no copy has to read a file.
 struct Burst {
     explicit Burst(std::vector<Spray> layers) : sprays(std::move(layers))
     {
         for (const Spray& spray : sprays)
-            pictures.push_back(Texture::load(std::string("textures/") + spray.picture));
+            pictures.push_back(spray.texture());
     }
 
     float duration() const { return std::ranges::max(sprays, {}, &Spray::lifetime).lifetime; }
@@ -216,9 +216,9 @@ ParticleSystem& addBarrelSmoke(Object& muzzle)
 MeshRenderer& addMuzzleFlash(Object& muzzle)
 {
     // The layers add up, which is what makes it bright at half alpha.
-    const auto cards = cardMesh({{{0, 0, 0.02f}, {0.085f, 0, 0}, {0, 0.085f, 0}},
-                                 {{0, 0, 0.05f}, {0.14f, 0, 0}, {0, 0.14f, 0}},
-                                 {{0, 0, 0.06f}, {0.13f, 0, 0}, {0, 0.13f, 0}},
+    const auto cards = cardMesh({{{0, 0, 0.02f}, {0.065f, 0, 0}, {0, 0.065f, 0}},
+                                 {{0, 0, 0.05f}, {0.11f, 0, 0}, {0, 0.11f, 0}},
+                                 {{0, 0, 0.06f}, {0.1f, 0, 0}, {0, 0.1f, 0}},
                                  {{0, 0, 0.12f}, {-0.08f, 0, 0}, {0, -0.08f, 0}}});
     return addCards(muzzle, cards, glowing("textures/flash", {1, 1, 1, 0}));
 }

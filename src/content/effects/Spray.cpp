@@ -5,10 +5,15 @@
 
 namespace kf::content {
 
+std::shared_ptr<Texture> Spray::texture() const
+{
+    return Texture::load(std::string("textures/") + picture);
+}
+
 ParticleSystem& addSpray(Object& object, const Spray& spray)
 {
     auto& system = object.add<ParticleSystem>();
-    system.texture = Texture::load(std::string("textures/") + spray.picture);
+    system.texture = spray.texture();
     system.blending = spray.blending;
     system.startColor = spray.color;
     system.burst = spray.burst;

@@ -24,6 +24,8 @@ struct Spray {
     /// The share of its life after which it starts to fade, and the tint that it fades to.
     float fadeFrom = 0.2f;
     Vec3 fadeTint{1};
+
+    std::shared_ptr<Texture> texture() const;
 };
 
 /// Bursts once when it is enabled.

@@ -10,12 +10,20 @@ using Triangle = DeviceSurface::Triangle;
 
 constexpr std::size_t clusterTriangles = 32;
 
+std::optional<std::uint8_t> soleJoint(const Vertex& vertex)
+{
+    const auto whole = std::ranges::find(vertex.weights, 255);
+    return whole == vertex.weights.end() ? std::nullopt : std::optional(vertex.joints[whole - vertex.weights.begin()]);
+}
+
 Triangle triangleAt(const Surface& surface, std::size_t firstIndex)
 {
     const std::uint32_t* index = &surface.indices[firstIndex];
     const auto corner = [&](int i) { return surface.vertices[index[i]].position; };
     const Vec3 normal = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
-    return {{index[0], index[1], index[2]}, {normal, -glm::dot(normal, corner(0))}};
+    const auto joint = [&](int i) { return soleJoint(surface.vertices[index[i]]); };
+    const bool stiff = joint(0) == joint(1) && joint(0) == joint(2);
+    return {{index[0], index[1], index[2]}, {normal, -glm::dot(normal, corner(0))}, stiff ? joint(0) : std::nullopt};
 }
 
 /// Halves the triangles along their longest side until the parts are small.

@@ -25,6 +25,8 @@ struct DeviceSurface {
     struct Triangle {
         std::array<std::uint32_t, 3> corners;
         Vec4 plane;
+        /// In a skinned mesh, the joint that alone moves it; none if it bends.
+        std::optional<std::uint8_t> joint;
 
         bool faces(Vec3 point) const { return glm::dot(Vec3(plane), point) + plane.w > 0; }
     };

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <span>
+#include <string_view>
 #include <utility>
 
 namespace kf::render {
@@ -25,6 +26,11 @@ using GlBuffer = GlObject<glGenBuffers, glDeleteBuffers>;
 using GlFramebuffer = GlObject<glGenFramebuffers, glDeleteFramebuffers>;
 using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
 using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
+
+inline bool isSoftwareRasteriser()
+{
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
 
 /// The texture units of the shaders' samplers.
 enum class Unit { Picture, Lightmap, ShadowMap };

@@ -6,7 +6,7 @@ namespace {
 
 /// A large surface is drawn in bands that end at these distances, so that near things hide far ones before they are
 /// shaded.
-constexpr std::array bandEnds{14.f, 40.f, std::numeric_limits<float>::infinity()};
+constexpr std::array bandEnds{20.f, 60.f, std::numeric_limits<float>::infinity()};
 
 bool isBlended(const Material& material)
 {
@@ -21,6 +21,22 @@ Bounds jointBounds(const Skin& skin)
             bounds.add(joint.object->position());
     }
     return bounds;
+}
+
+/// Where a point of the world is in the unbent mesh, for each bone.
+std::vector<Vec3> seenByBones(std::span<const Vec4> rows, Vec3 point)
+{
+    std::vector<Vec3> points;
+    for (std::size_t i = 0; i < rows.size(); i += 3)
+        points.emplace_back(Vec4(point, 1) * glm::inverse(Mat4(rows[i], rows[i + 1], rows[i + 2], {0, 0, 0, 1})));
+    return points;
+}
+
+Draw ofSurface(Draw draw, const MeshRenderer& renderer, const DeviceMesh& mesh, std::size_t surface)
+{
+    draw.material = &renderer.materials.at(surface);
+    draw.vertices = &mesh.surfaces[surface].vertices;
+    return draw;
 }
 
 } // namespace
@@ -43,10 +59,9 @@ void DrawList::addVisible(const MeshRenderer& renderer)
     if (!renderer.mesh() || !seenFrom.shows(renderer))
         return;
     if (renderer.skin.joints.empty())
-        return addRigid(renderer);
-    const float reach = glm::length(meshOf(renderer.mesh()).bounds.size() * renderer.object().pose().scale) / 3;
-    if (Frustum(seenFrom.toClip).touches(jointBounds(renderer.skin).grown(reach)))
-        addUnculled(renderer);
+        addRigid(renderer);
+    else
+        addSkinned(renderer);
 }
 
 void DrawList::addUnculled(const MeshRenderer& renderer, std::size_t limit)
@@ -54,15 +69,10 @@ void DrawList::addUnculled(const MeshRenderer& renderer, std::size_t limit)
     if (!renderer.mesh())
         return;
     const DeviceMesh& mesh = meshOf(renderer.mesh());
-    const Pose& pose = renderer.object().pose();
-    Draw draw{.boneRows = addBones(renderer.skin), .toWorld = pose.matrix()};
-    draw.centre = draw.boneRows.count ? jointBounds(renderer.skin).centre() : pose.point(mesh.bounds.centre());
-    draw.distance = glm::distance(draw.centre, seenFrom.eye.position);
+    Draw draw{.boneRows = addBones(renderer.skin), .toWorld = renderer.object().pose().matrix()};
     for (std::size_t i = 0; i < mesh.surfaces.size(); ++i) {
         addTriangles(mesh.surfaces[i], limit);
-        draw.material = &renderer.materials.at(i);
-        draw.vertices = &mesh.surfaces[i].vertices;
-        close(draw);
+        close(ofSurface(draw, renderer, mesh, i));
     }
 }
 
@@ -121,13 +131,33 @@ void DrawList::addRigid(const MeshRenderer& renderer)
 {
     const DeviceMesh& mesh = meshOf(renderer.mesh());
     const Pose& pose = renderer.object().pose();
-    Draw draw{.toWorld = pose.matrix(), .centre = pose.point(mesh.bounds.centre())};
+    const Draw draw{.toWorld = pose.matrix(), .centre = pose.point(mesh.bounds.centre())};
     const Frustum frustum(seenFrom.toClip * draw.toWorld);
     for (std::size_t i = 0; i < mesh.surfaces.size(); ++i) {
-        draw.material = &renderer.materials.at(i);
-        draw.vertices = &mesh.surfaces[i].vertices;
         if (frustum.touches(mesh.surfaces[i].bounds))
-            addClusters(draw, mesh.surfaces[i], frustum, pose);
+            addClusters(ofSurface(draw, renderer, mesh, i), mesh.surfaces[i], frustum, pose);
+    }
+}
+
+void DrawList::addSkinned(const MeshRenderer& renderer)
+{
+    const DeviceMesh& mesh = meshOf(renderer.mesh());
+    const Bounds joints = jointBounds(renderer.skin);
+    const float reachBeyondJoints = glm::length(mesh.bounds.size() * renderer.object().pose().scale) / 3;
+    if (!Frustum(seenFrom.toClip).touches(joints.grown(reachBeyondJoints)))
+        return;
+    const Vec3 eye = seenFrom.eye.position;
+    const Draw draw{.boneRows = addBones(renderer.skin),
+                    .centre = joints.centre(),
+                    .distance = glm::distance(joints.centre(), eye)};
+    const std::vector<Vec3> eyes = seenByBones(boneRows(draw), eye);
+    for (std::size_t i = 0; i < mesh.surfaces.size(); ++i) {
+        const bool twoSided = renderer.materials.at(i).twoSided;
+        for (const auto& triangle : mesh.surfaces[i].triangles) {
+            if (twoSided || !triangle.joint || triangle.faces(eyes.at(*triangle.joint)))
+                addTriangle(triangle);
+        }
+        close(ofSurface(draw, renderer, mesh, i));
     }
 }
 

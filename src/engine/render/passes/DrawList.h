@@ -58,6 +58,7 @@ public:
 private:
     const DeviceMesh& meshOf(const std::shared_ptr<const MeshData>& mesh);
     void addRigid(const MeshRenderer& renderer);
+    void addSkinned(const MeshRenderer& renderer);
     void addClusters(Draw draw, const DeviceSurface& surface, const Frustum& frustum, const Pose& pose);
     Range addBones(const Skin& skin);
     void addTriangles(const DeviceSurface& surface, std::size_t limit);

@@ -83,8 +83,7 @@ void ScenePass::drawWorld(const Camera& camera, const Lighting& lighting)
     surfaces.look(world.view(), lighting, *shadows);
     surfaces.drawRigid(world, lighting);
     sky.draw(camera, lighting.atmosphere.sky);
-    // A software rasteriser now fills in the scenery on its other cores, while this one works through the people.
-    glFlush();
+    // People are many triangles but few pixels: the scenery is being filled in while they are set up.
     surfaces.drawSkinned(world, lighting);
     surfaces.drawBlended(world, lighting);
 }

@@ -74,6 +74,7 @@ void SurfacePass::look(const View& view, const Lighting& lighting, const ShadowM
                                      .flash = lighting.flashAt(view.eye.position)}};
     fillBuffer(GL_UNIFORM_BUFFER, viewBuffer, block);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer);
+    unflushedTriangles = 0;
     glDepthRangef(view.depthRange.x, view.depthRange.y);
 }
 
@@ -125,11 +126,23 @@ void SurfacePass::drawShaded(const DrawList& list, std::span<const Draw> draws, 
             glUniform4fv(variant.lamps, 2 * Lighting::lampsPerDraw, &lighting.lampsAt(draw.centre)[0].position.x);
         if (features & Skinned)
             glUniform4fv(variant.bones, draw.boneRows.count, &list.boneRows(draw)[0].x);
-        // The list has already dropped the back faces of everything rigid.
+        // The list has already dropped the back faces of all that does not bend.
         setCapability(GL_CULL_FACE, features & Skinned && !draw.material->twoSided);
         list.submit(draw);
+        keepRasteriserBusy(draw);
     }
     glDisable(GL_CULL_FACE);
+}
+
+// A software rasteriser sets triangles up on this core, and fills them on the others only once it is flushed.
+void SurfacePass::keepRasteriserBusy(const Draw& submitted)
+{
+    constexpr std::size_t trianglesPerFlush = 6000;
+    unflushedTriangles += submitted.indices.count / 3;
+    if (inSoftware && unflushedTriangles > trianglesPerFlush) {
+        glFlush();
+        unflushedTriangles = 0;
+    }
 }
 
 const SurfacePass::Variant& SurfacePass::bind(int features, const Draw& draw)

@@ -33,11 +33,14 @@ private:
 
     static int featuresOf(const Draw& draw);
     void drawShaded(const DrawList& list, std::span<const Draw> draws, const Lighting& lighting);
+    void keepRasteriserBusy(const Draw& submitted);
     const Variant& bind(int features, const Draw& draw);
 
     Pictures& pictures;
     std::map<int, Variant> variants;
     GlBuffer viewBuffer;
+    bool inSoftware = isSoftwareRasteriser();
+    std::size_t unflushedTriangles = 0;
 };
 
 } // namespace kf::render
