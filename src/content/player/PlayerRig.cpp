@@ -29,7 +29,6 @@
 #include "game/player/movement/Footsteps.h"
 #include "game/player/weapons/Ironsights.h"
 #include "game/player/weapons/PlayerWeapons.h"
-#include "game/player/world/TargetCamera.h"
 
 namespace kf::content {
 
@@ -158,10 +157,8 @@ void addResources(Object& gameplay, const PlayerWeapons& holder)
     resources.bloodOutEffectGreen = greenBlood();
     resources.playerbloodOutEffect = playerBlood();
     resources.zombieDieExplosion = zombieExplosion();
-    resources.lineEf = enemyTracer();
     resources.fireEffect = {"FireEffect", [](Object& muzzle) { addMuzzleFire(muzzle); }};
     gameplay.add<EffectsManagerR>();
-    gameplay.add<TargetCamera>();
 }
 
 } // namespace

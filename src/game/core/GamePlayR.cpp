@@ -41,7 +41,7 @@ void chooseStartingGun()
 void GamePlayR::onCreate()
 {
     profile().setBlood(PlayerR::fullBlood);
-    const Object& games = *Object::findWithTag(Tags::Games);
+    Object& games = *Object::findWithTag(Tags::Games);
     gameSoundResPlay = games.get<GameSoundResPlayR>();
     gameRes = games.get<GameResR>();
     move = games.get<MoveR>();
