@@ -13,10 +13,9 @@ void AdjustMinMap::onCreate()
     minMap = object();
     const Vec2 screen{Screen::width, Screen::height};
     const float h = screen.y / UiRoot::designSize.y;
-    const float side = 190 * h;
     const Vec2 bottomRight = screen / 2.f + Vec2(-20, -205 * h);
-    rect->size = {side, side};
-    rect->object().setLocalPosition({bottomRight + Vec2(-side, side) / 2.f, 0});
+    rect->size = Vec2{side * h};
+    rect->object().setLocalPosition({bottomRight + Vec2(-side, side) * h / 2.f, 0});
 }
 
 void ScrollViewPanel::onStart()

@@ -11,6 +11,9 @@ class Widget;
 /// Sizes the minimap, whose parent is a canvas measured in pixels.
 class AdjustMinMap : public Component {
 public:
+    /// In design units.
+    static constexpr float side = 190;
+
     static inline Ref<Object> minMap;
 
     Ref<Widget> rect;

@@ -35,7 +35,7 @@ public:
     void ShowCoins(int coins);
     void ShowAddBlood() { showRising("+HP"); }
 
-    /// A bar that fills, unless play is interrupted, and then tells the bomb or the hostage. Start it only once.
+    /// A bar that fills, unless play is interrupted, and then tells the bomb or the hostage.
     void ShowBreakBomb(bool show, Ref<Object> bomb = nullptr);
     void ShowRescueHostage(bool show, Ref<Object> hostage = nullptr);
 

@@ -1,0 +1,146 @@
+#include "game/ui/match/PauseUI.h"
+
+#include "engine/platform/Text.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Slider.h"
+#include "game/core/GameManagerR.h"
+#include "game/core/GameR.h"
+#include "game/core/sound/AudioManager.h"
+#include "game/services/Publisher.h"
+#include "game/services/ads/AdsManager.h"
+#include "game/services/ads/ZelbrookADsController.h"
+#include "game/services/kit/GameManager.h"
+#include "game/ui/framework/BtnClick.h"
+#include "game/ui/framework/LookSliders.h"
+#include "game/ui/match/OfferCards.h"
+#include "game/ui/match/OverUI.h"
+#include "game/ui/match/PlayUI.h"
+#include "game/ui/match/ProgressUI.h"
+
+#include <fmt/core.h>
+
+namespace kf {
+
+namespace {
+
+constexpr float secondsBetweenAds = 10;
+constexpr float adDelay = 1;
+
+void showSetting(float setting, Slider& slider, Label& label)
+{
+    slider.setValue(LookSliders::toSlider(setting));
+    label.text = toText(setting);
+}
+
+float takeSetting(const Slider& slider, Label& label)
+{
+    const float setting = LookSliders::toSetting(slider.value());
+    label.text = fmt::format("{:.2f}", setting);
+    return setting;
+}
+
+void saveSettings()
+{
+    GameR::SetSensitivityValue(GameR::sensitivityValue);
+    GameR::SetSmoothSpeed(GameR::smoothSpeed);
+}
+
+} // namespace
+
+void PauseUI::ShowQPause()
+{
+    AudioManager::Instance->PlayMenu();
+    if (Time::now() - preShowAdTime <= secondsBetweenAds)
+        return ShowPauseDelay();
+    root->setActive(true);
+    pauseUi->setActive(true);
+    pauseObj->setActive(false);
+    preShowAdTime = Time::now();
+    awaitingAd = true;
+    after(adDelay, [this] { ShowGamePauseAdDelay(); });
+}
+
+void PauseUI::ShowGamePauseAdDelay()
+{
+    if (!awaitingAd)
+        return;
+    GameManager::GamePause([pause = Ref<PauseUI>(this)] {
+        if (pause && pause->awaitingAd)
+            pause->ShowPauseDelay();
+    });
+}
+
+void PauseUI::ShowPauseDelay()
+{
+    awaitingAd = false;
+    showSetting(GameR::sensitivityValue, *sensitivity, *sensitivityValue);
+    showSetting(GameR::smoothSpeed, *smoothSpeedSlider, *smoothSpeedLabel);
+    pauseUi->setActive(false);
+    pauseObj->setActive(true);
+    open();
+    wpRecommend2->Show(true, GUNS::NULL_);
+    Time::setScale(0);
+}
+
+void PauseUI::SensitivityChange()
+{
+    GameR::sensitivityValue = takeSetting(*sensitivity, *sensitivityValue);
+}
+
+void PauseUI::SmoothSpeedChange()
+{
+    GameR::smoothSpeed = takeSetting(*smoothSpeedSlider, *smoothSpeedLabel);
+}
+
+void PauseUI::PauseBtnResponse()
+{
+    const std::string name = BtnClick::btnname;
+    if (name == "Resume")
+        resume();
+    else if (name == "Exit")
+        exitToMenu();
+    else if (name == "WpReco")
+        openOffer(*wpRecommend2);
+    else if (name == "Game1")
+        GameManager::OpenDownload(Publisher::get().promotedPackage);
+}
+
+void PauseUI::resume()
+{
+    AdsManager::HideBanner();
+    dismiss();
+    PlayUI::playUIScript->ShowPlay(true);
+}
+
+void PauseUI::exitToMenu()
+{
+    ZelbrookADsController::ShowSmartBanner();
+    dismiss();
+    OverUI::overUIScript->abandonMatch();
+    ProgressUI::progressUIScript->returnToMenu();
+    GameR::gameManager->AddYDCount();
+}
+
+void PauseUI::dismiss()
+{
+    awaitingAd = false;
+    Time::setScale(1);
+    saveSettings();
+    hide();
+}
+
+void PauseUI::onDestroy()
+{
+    if (isOpen()) {
+        Time::setScale(1);
+        saveSettings();
+    }
+}
+
+void PauseUI::MoreGames()
+{
+    AdsManager::ShowAdsKw();
+}
+
+} // namespace kf

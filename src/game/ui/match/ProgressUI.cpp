@@ -1,0 +1,27 @@
+#include "game/ui/match/ProgressUI.h"
+
+#include "engine/widgets/Slider.h"
+#include "game/core/GameR.h"
+#include "game/core/loading/LoadingBar.h"
+
+namespace kf {
+
+void ProgressUI::ShowProgressUI()
+{
+    GameR::SetGameState(GameState::PROGRESS);
+    slider->object().setActive(true);
+}
+
+void ProgressUI::returnToMenu()
+{
+    LoadingBar::begin(LScene);
+    ShowProgressUI();
+}
+
+void ProgressUI::onGui()
+{
+    if (slider->running())
+        slider->setValue(LoadingBar::follow(*this));
+}
+
+} // namespace kf
