@@ -178,9 +178,9 @@ void addOffers(Object& hud, PlayUI& display)
 
     display.curTjWeapon = GUNS::AK47;
     addGiftButton(hud, "RecommandWP", "cart", 32, [gun = display.curTjWeapon] {
-        return TJWpUI::tjWpUIScript && !GameR::weaponManager->weapon(gun).active;
+        return TJWpUI::tJWpUIScript && !GameR::weaponManager->weapon(gun).active;
     });
-    addGiftButton(hud, "NewGift", "gift", 84, [] { return NewPGiftUI::newPGiftUIScript && !profile().bGift1; });
+    addGiftButton(hud, "NewGift", "gift", 84, [] { return NewPGiftUI::newpGiftUIScript && !profile().bGift1; });
 }
 
 } // namespace

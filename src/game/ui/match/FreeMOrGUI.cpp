@@ -21,7 +21,7 @@ void FreeMOrGUI::ShowFreeMOrG(bool show, int pi, int f)
     Time::setScale(show ? 0 : 1);
     if (!show)
         return hide();
-    propIndex = pi == -1 ? Random::range(1, 3) : pi;
+    propIndex = pi == -1 ? Random::integer(1, 3) : pi;
     fr = f;
     prop->spriteName = offersMedicals() ? "14" : "JuJi_Play_W8";
     desc->text = offersMedicals() ? "You can get 3+ medicals by watching a video"

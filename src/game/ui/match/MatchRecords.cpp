@@ -109,7 +109,7 @@ void MatchRecords::storeStars(int level, int stars)
 
 void MatchRecords::submitCampaignLevel()
 {
-    const std::vector<std::string>& boards = Publisher::get().leaderboards;
+    const std::vector<std::string>& boards = Publisher::settings().leaderboards;
     if (mapIndex() < std::ssize(boards))
         GameManager::submitScore(boards[mapIndex()], GameR::modeManager->getSniperModeLevel(mapIndex()));
 }

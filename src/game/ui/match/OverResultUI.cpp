@@ -21,7 +21,7 @@ void OverResultUI::Show(bool show)
         return overResultUIObj->setActive(false);
     GameR::SetGameState(GameState::OVERRESULT);
     OverUI::overUIScript->ShowOverWait();
-    ZelbrookADsController::ShowInterstitial();
+    ZelbrookADsController::Instance()->ShowInterstitial();
 }
 
 void OverResultUI::ResponseBtn(std::string_view name)

@@ -108,7 +108,7 @@ void OverUI::ShowOverWait()
     qOver->getInChildren<Tween>()->replay();
     wpRecommend2->Show(true, GUNS::NULL_);
     PlayRateFps1::playRateScript->showIfDue();
-    ZelbrookADsController::ShowSmartBanner();
+    ZelbrookADsController::Instance()->ShowSmartBanner();
 }
 
 void OverUI::showTitleAndAdvanceCampaign()

@@ -103,7 +103,7 @@ void PauseUI::PauseBtnResponse()
     else if (name == "WpReco")
         openOffer(*wpRecommend2);
     else if (name == "Game1")
-        GameManager::OpenDownload(Publisher::get().promotedPackage);
+        GameManager::OpenDownload(Publisher::settings().promotedPackage);
 }
 
 void PauseUI::resume()
@@ -115,7 +115,7 @@ void PauseUI::resume()
 
 void PauseUI::exitToMenu()
 {
-    ZelbrookADsController::ShowSmartBanner();
+    ZelbrookADsController::Instance()->ShowSmartBanner();
     dismiss();
     OverUI::overUIScript->abandonMatch();
     ProgressUI::progressUIScript->returnToMenu();

@@ -155,7 +155,7 @@ void PlayUI::UnlockWeaponCallback()
 
 void PlayUI::SetRecoWp()
 {
-    const int gun = WpRecommend::wpRecommendScript->ShowRandowGun();
+    const int gun = WpRecommend::ShowRandowGun();
     playUI->find(offerButton)->setActive(gun >= 0);
     if (gun < 0)
         return;

@@ -68,10 +68,10 @@ void PlayUI::PlayBtnResponse(std::string_view name)
     } else if (name == "WpBtn") {
         ShowPlay(false);
         WpRecommend::wpRecommendScript->Show(true, recoGun);
-    } else if (name == "RecommandWP" && TJWpUI::tjWpUIScript) {
-        TJWpUI::tjWpUIScript->ShowRecommandWp(curTjWeapon);
-    } else if (name == "NewGift" && NewPGiftUI::newPGiftUIScript) {
-        NewPGiftUI::newPGiftUIScript->ShowNewPGiftUI(true);
+    } else if (name == "RecommandWP" && TJWpUI::tJWpUIScript) {
+        TJWpUI::tJWpUIScript->ShowRecommandWp(curTjWeapon);
+    } else if (name == "NewGift" && NewPGiftUI::newpGiftUIScript) {
+        NewPGiftUI::newpGiftUIScript->ShowNewPGiftUI(true);
     }
 }
 
