@@ -24,6 +24,10 @@ inline constexpr int GangsterAnimS = -10;
 inline constexpr int Store = -10;
 /// Opens the other screens of the menu scene when it starts.
 inline constexpr int Menu = 10;
+/// The tabbed frame opens under its bar, and the gift over both.
+inline constexpr int CommonUI = 10;
+inline constexpr int AESWComm = 11;
+inline constexpr int GiftUI = 12;
 /// After the enemies have turned.
 inline constexpr int Upright = 10;
 
