@@ -5,7 +5,6 @@
 #include "content/player/Sways.h"
 #include "content/sound/SoundBanks.h"
 #include "engine/animation/ClipPlayer.h"
-#include "engine/assets/Files.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -88,17 +87,6 @@ void addEjector(Ejector& ejector, Ref<Object> port, const Handling& handling)
     ejector.shellDuration = 3;
 }
 
-std::shared_ptr<const ModelData> modelOrStandIn(const std::string& name)
-{
-    try {
-        return loadModel("weapons/" + name);
-    } catch (const AssetError&) {
-        return std::make_shared<ModelData>(
-            ModelData{.nodes = {{"Muzzle", -1, {{0.1f, -0.1f, 0.8f}}}, {"Eject", -1, {{0.1f, -0.1f, 0.5f}}}, {"Sight"}},
-                      .clips = {{"Fire", 0.1f}, {"Reload", 1}, {"Ready", 0.6f}}});
-    }
-}
-
 /// The slow part of a weapon: its model and its sounds.
 void furnish(WeaponBehavior& weapon, const Handling& handling)
 {
@@ -107,7 +95,7 @@ void furnish(WeaponBehavior& weapon, const Handling& handling)
     weapon.magazine.reloadSnd = sound(name + "_reload");
 
     Object& mesh = *weapon.weaponMesh;
-    const auto model = modelOrStandIn(name);
+    const auto model = loadModel("weapons/" + name);
     addModel(mesh, model);
     mesh.add<ClipPlayer>().addClips(model);
     weapon.muzzle.point = mesh.findBelow("Muzzle");
