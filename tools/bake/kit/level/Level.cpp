@@ -19,6 +19,13 @@ bool takesBakedLight(const MaterialData& look)
     return look.blending == Blending::Opaque && !look.unlit;
 }
 
+bool isSliver(const Face& face)
+{
+    constexpr float SmallestArea = 1e-5f;
+    const auto& [a, b, c] = face.corners;
+    return glm::length(glm::cross(b.position - a.position, c.position - a.position)) < SmallestArea;
+}
+
 Vec3 meanColor(const Image& picture)
 {
     Vec3 sum{0};
@@ -132,7 +139,8 @@ std::vector<Face> Level::gatherFaces() const
                     face.corners[corner].position = pose.point(face.corners[corner].position);
                 }
                 face.color = paint * Vec3(fromBytes(face.corners[0].color));
-                faces.push_back(face);
+                if (!isSliver(face))
+                    faces.push_back(face);
             }
         }
     };

@@ -124,10 +124,11 @@ void Survey::addAreaPoints(ModelBuilder& model, const std::string& path, const S
 
 void Survey::addMapPoints(ModelBuilder& model, const std::string& path) const
 {
-    constexpr float ClearOfCrystal = 16, ClearOfSpots = 6, OneStorey = 2.5f;
+    constexpr float ClearOfCrystal = 16, ClearOfSpots = 6, LowestFloor = -0.3f, HighestFloor = 2.5f;
     const Path field = those(standingRoom, [&](Vec3 point) {
         const auto isNear = [&](const Spot& spot) { return glm::distance(point, spot.stand) < ClearOfSpots; };
-        return std::abs(point.y - plan.crystal.y) < OneStorey && std::ranges::none_of(plan.spots, isNear);
+        const float height = point.y - plan.crystal.y;
+        return height > LowestFloor && height < HighestFloor && std::ranges::none_of(plan.spots, isNear);
     });
     const Path open = those(field, [&](Vec3 point) {
         return glm::distance(point, plan.crystal) > ClearOfCrystal && obstaclesAround(point, 2.2f) == 0;

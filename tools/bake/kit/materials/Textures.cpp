@@ -154,8 +154,8 @@ Image Textures::cobbles()
 {
     return painted([](Vec2 uv) {
         const Noise::Cell stone = Noise::cells(warped(uv, 8, 0.02f), 7, 51);
-        const float dome = blend(0.58f, 1.f, ramp(stone.toBorder, 0, 0.07f)) * (1.05f - 0.16f * stone.toCentre);
-        const float tone = around(stone.value, 0.1f) * around(fractal(uv, 16, 52), 0.12f);
+        const float dome = blend(0.7f, 1.f, ramp(stone.toBorder, 0, 0.06f)) * (1.05f - 0.16f * stone.toCentre);
+        const float tone = around(stone.value, 0.07f) * around(fractal(uv, 16, 52), 0.1f);
         return tempered(grey(0.88f * dome * tone), glm::fract(stone.value * 7), 0.03f);
     });
 }
@@ -234,10 +234,10 @@ Image Textures::crate()
 Image Textures::paintedMetal()
 {
     return painted([](Vec2 uv) {
-        const float chip = ramp(fractal(uv, 10, 131, 4), 0.69f, 0.73f);
+        const float chip = ramp(fractal(uv, 14, 131, 4), 0.71f, 0.76f);
         const float scratch = ramp(smooth({uv.x + uv.y, uv.y}, 100, 5, 132), 0.9f, 0.98f);
         const float tone = around(fractal(uv, 3, 133, 5), 0.09f) * (1 - 0.08f * streaks(uv, 134)) + 0.07f * scratch;
-        return blend(grey(0.91f * tone), Rust, chip * 0.5f);
+        return blend(grey(0.91f * tone), Rust, chip * 0.4f);
     });
 }
 

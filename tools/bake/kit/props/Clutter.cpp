@@ -25,8 +25,8 @@ void block(const Site& site, Footing footing, Vec3 size)
 Shape bag(Vec3 size)
 {
     std::vector<Path> rings;
-    for (const Vec2& slice : {Vec2(-0.5f, 0.55f), Vec2(-0.34f, 1), Vec2(0.34f, 1), Vec2(0.5f, 0.55f)}) {
-        const Vec2 radii{size.z * 0.53f * std::sqrt(slice.y), size.y * 0.62f * slice.y};
+    for (const Vec2& slice : {Vec2(-0.5f, 0.68f), Vec2(-0.34f, 1), Vec2(0.34f, 1), Vec2(0.5f, 0.68f)}) {
+        const Vec2 radii{size.z * 0.53f * std::sqrt(slice.y), size.y * 0.7f * slice.y};
         rings.push_back(
             Shapes::ring(Shapes::arc({}, radii, 0, 300, 5), {{slice.x * size.x, 0, 0}, fromEuler({0, 90, 0})}));
     }
@@ -119,7 +119,7 @@ void sandbags(const Site& site, int bagsLong, Color color)
             const Site place = site.at({(float(i) - float(count - 1) / 2) * spacing, (float(row) + 0.5f) * Size.y, 0});
             place.at({}, (place.chance(1) - 0.5f) * 14)
                 .draw(Canvas, varied(color, place.chance()))
-                .add(bag({spacing * 1.06f, Size.y, Size.z}));
+                .add(bag({spacing * 1.1f, Size.y, Size.z}));
         }
     }
     block(site, Footing::Dirt, {Size.x * 0.95f * float(bagsLong), Size.y * 3, Size.z * 0.9f});

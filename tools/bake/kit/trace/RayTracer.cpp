@@ -160,7 +160,8 @@ void RayTracer::hitTriangles(Child run, const Ray& ray, float nearest, Hit& best
         const Vec3 offset = ray.origin - triangle.corner;
         const Vec3 along = glm::cross(offset, triangle.side1);
         const float u = glm::dot(offset, across) * inverse, v = glm::dot(ray.direction, along) * inverse;
-        const float distance = glm::dot(triangle.side2, along) * inverse;
+        // Of two faces back to back, the one that faces the ray is met first.
+        const float distance = glm::dot(triangle.side2, along) * inverse * (inverse < 0 ? 1 + Overlap : 1);
         if (std::min({u, v, 1 - u - v}) >= -Overlap && distance > nearest && distance < best.distance)
             best = {triangle.index, distance, {1 - u - v, u, v}, inverse < 0};
     }

@@ -90,8 +90,8 @@ void countryside(const Site& site)
     hills(site, {.distance = 300,
                  .depth = 110,
                  .height = 115,
-                 .foot = rgb(0x6f7c88),
-                 .crest = rgb(0x8e8fa0),
+                 .foot = rgb(0x46566c),
+                 .crest = rgb(0x5c6484),
                  .from = -100,
                  .to = 130,
                  .seed = 9});

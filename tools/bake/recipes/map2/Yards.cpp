@@ -15,7 +15,7 @@ constexpr Color LineWhite = rgb(0xf2eee2), Navy = rgb(0x2c4262), Olive = rgb(0x6
 
 void ground(const Site& site)
 {
-    constexpr Paint Paving{Slabs, rgb(0xcfc6b4)}, Asphalt{Dirt, rgb(0x85858a)}, Earth{Dirt, rgb(0xc2a679)};
+    constexpr Paint Paving{Slabs, rgb(0xcfc6b4)}, Asphalt{Dirt, rgb(0x9c9a98)}, Earth{Dirt, rgb(0xc2a679)};
     floor(site, {West, 22}, {East, North}, Paving);
     floor(site, {West, South}, {-12, -10}, Paving);
     floor(site, {-12, South}, {-4, -10}, Earth);
@@ -131,7 +131,7 @@ void paradeGround(const Site& site)
     stripe(centre, Shapes::arc({}, Vec2(3.2f), 0, 360, 20), 0.18f, LineWhite);
     planter(site.at({-9.5f, 0, 13}));
     planter(site.at({10, 0, 14.5f}));
-    bus(site.at({9, 0, 5}, 62), rgb(0xe4e2d8), Navy, "CORRECTIONS");
+    bus(site.at({9, 0, 5}, 62), rgb(0xcfd2d0), Navy, "CORRECTIONS");
     patrolCar(site.at({-5.5f, 0, 15}, 200), rgb(0x2e343c), LineWhite);
     roadBlock(site.at({-4.5f, 0, 4}, 10));
     roadBlock(site.at({2, 0, 9.5f}, -8));

@@ -10,9 +10,9 @@ constexpr Atmosphere LateAfternoon{
     .sunColor = {0.86f, 0.66f, 0.4f},
     .ambientAbove = {0.53f, 0.58f, 0.7f},
     .ambientBelow = {0.44f, 0.41f, 0.42f},
-    .fogColor = {0.87f, 0.79f, 0.69f},
+    .fogColor = {0.82f, 0.77f, 0.72f},
     .fogStart = 30,
-    .fogEnd = 520,
+    .fogEnd = 700,
     .sky = {.zenith = {0.24f, 0.45f, 0.74f}, .horizon = {0.96f, 0.84f, 0.68f}, .clouds = 0.35f},
 };
 
@@ -28,7 +28,7 @@ void bakePrison(const Output& output)
                               {WorkshopGantry, {19, 0, -18}, 9},
                               {{-30, 0, -9}, {-22, 0, 12}, 10},
                               {{6, 0, -20}, {27, 0, -20}, 9},
-                              {{-9, 0, 19}, {15, 0, 19}, 9},
+                              {{-15, 0, 4}, {3, 0, 6}, 8},
                               {{2, 0, -25}, {-21, 0, -14}, 9},
                               {{14, 0, -14}, {20, 0, 11}, 10}},
                     .crystal = {0, 0, -3}};
