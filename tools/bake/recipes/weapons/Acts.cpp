@@ -1,6 +1,5 @@
 #include "Acts.h"
 
-#include "Parts.h"
 #include "bake/kit/rig/Keys.h"
 
 namespace kf::bake {
@@ -46,6 +45,14 @@ void reachLeft(Stance& stance, const Pose& target, float share)
     reach(stance.left, stance.leftOpen, target, share, -35);
 }
 
+/// The left hand laid on something from the left.
+Pose leftHandOn(const Handling& weapon, Vec3 point)
+{
+    if (weapon.left.grasp == Grasp::Cradle)
+        return {point + Vec3(-6, -4, -6), fromEuler({-15, 15, -60}) * lookRotation(Axis::right, Axis::forward)};
+    return moved(point + Vec3(-10, -22, -6), {10, 20, -15});
+}
+
 /// Pulls the bolt back at `start` and lets it home 0.3 s later.
 void workBolt(Stance& stance, const Handling& weapon, float time, float start)
 {
@@ -60,7 +67,7 @@ void workBolt(Stance& stance, const Handling& weapon, float time, float start)
     if (weapon.boltHandle.x > 0)
         reach(stance.right, stance.rightOpen, moved(handle + Vec3(8, -22, -8), {10, -10, 15}), held, 30);
     else
-        reachLeft(stance, moved(handle + Vec3(-12, -14, -6), {20, 10, -35}), held);
+        reachLeft(stance, leftHandOn(weapon, handle), held);
     nudge(stance, pulled, {0, 0, -10}, {-1.5f, 0, 0});
     nudge(stance, jolt(time, start + 0.27f), {0, -2, 10}, {1.5f, 0, 0});
 }
@@ -81,13 +88,24 @@ void swapMagazine(Stance& stance, const Handling& weapon, float time, float out,
     nudge(stance, jolt(time, in - 0.02f, 0.25f), weapon.magazineDraw * -0.16f, {-2.5f, 0, -2});
 }
 
+/// The move that brings a gun's magazine into view.
+Pose showingMagazine(const Handling& weapon)
+{
+    constexpr float BehindGrip = -150;
+    if (weapon.magazineDraw.y > 0)
+        return moved({-10, 45, 130}, {-4, -30, 20});
+    if (weapon.magazineHold.position.z < BehindGrip)
+        return moved({0, 95, 230}, {-2, -30, -48});
+    return moved({-15, 76, 150}, {-13, -20, -26});
+}
+
 Stance changeMagazine(const Handling& weapon, float time, float length)
 {
     Stance stance(weapon);
     const float in = 0.56f * length + 0.08f, bolt = 0.94f * length - 0.42f;
-    const bool fromAbove = weapon.magazineDraw.y > 0, boltOnRight = weapon.boltHandle.x > 0;
-    const Pose shown = fromAbove ? moved({-10, 25, 110}, {-8, -28, 20}) : moved({-15, 72, 100}, {-15, -22, -28});
-    const Pose cocking = boltOnRight ? moved({-15, 20, 70}, {-7, -10, 24}) : moved({0, 12, 90}, {-7, -16, -8});
+    const bool boltOnRight = weapon.boltHandle.x > 0;
+    const Pose shown = showingMagazine(weapon);
+    const Pose cocking = boltOnRight ? moved({-15, 20, 70}, {-7, -10, 24}) : moved({0, 20, 130}, {-7, -20, -4});
     stance.gun = Keys<Pose>{{0, Rest},       {0.17f * length, shown}, {in, shown * moved({0, -6, 0}, {2, 3, 4})},
                             {bolt, cocking}, {bolt + 0.22f, cocking}, {length, Rest}}(time);
     swapMagazine(stance, weapon, time, 0.15f * length, in);
@@ -105,15 +123,14 @@ Stance changeBelt(const Handling& weapon, float time, float length)
                    {at(0.72f), shown}, {at(0.85f), cocking}, {at(0.9f), cocking},
                    {length, Rest}}(time);
     const float raised = Keys<float>{{at(0.1f), 0}, {at(0.17f), 1}, {at(0.69f), 1}, {at(0.74f), 0, Ease::In}}(time);
-    stance.cover = moved(weapon.coverHinge, {60 * raised, 0, 0}) * moved(-weapon.coverHinge);
+    stance.cover = moved(weapon.coverHinge, {50 * raised, 0, 0}) * moved(-weapon.coverHinge);
     swapMagazine(stance, weapon, time, at(0.23f), at(0.48f) + 0.08f);
 
-    const Vec3 angles{25, 15, -55}, beside{-14, 0, 0};
     const Vec3 tray{weapon.coverLatch.x - 30, 30 + 5 * wave(time * 4), weapon.coverHinge.z - 70};
-    reachLeft(stance, moved(tray, angles), during(time, at(0.51f), at(0.56f), at(0.66f), at(0.7f)));
+    reachLeft(stance, leftHandOn(weapon, tray), during(time, at(0.51f), at(0.56f), at(0.66f), at(0.7f)));
     const float onCover = during(time, at(0.02f), at(0.09f), at(0.15f), at(0.22f))
                           + during(time, at(0.63f), at(0.69f), at(0.75f), at(0.82f));
-    reachLeft(stance, moved(stance.cover.point(weapon.coverLatch) + beside, angles), onCover);
+    reachLeft(stance, leftHandOn(weapon, stance.cover.point(weapon.coverLatch)), onCover);
     nudge(stance, jolt(time, at(0.735f)), {0, -12, 0}, {2, 0, 0});
     workBolt(stance, weapon, time, at(0.95f) - 0.42f);
     return stance;

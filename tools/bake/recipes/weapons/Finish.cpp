@@ -57,7 +57,7 @@ Material Palette::make(Stuff stuff)
     case Stuff::Polymer:
         return model.material({.name = "Polymer", .gloss = 0.12f}, picture(stippledPolymer), 0.09f);
     case Stuff::Wood:
-        return model.material({.name = "Wood", .gloss = 0.25f}, picture(varnishedWood), 0.14f);
+        return model.material({.name = "Wood", .gloss = 0.25f}, picture(varnishedWood));
     case Stuff::Cloth:
         return model.material({.name = "Cloth"}, picture(camouflage));
     default:

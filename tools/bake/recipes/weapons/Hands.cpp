@@ -5,8 +5,9 @@
 namespace kf::bake {
 namespace {
 
-constexpr Finish Glove{Stuff::Polymer, rgb(0xa58a62)};
-constexpr Finish Padding{Stuff::Polymer, rgb(0x45423d)};
+constexpr Finish Glove{Stuff::Polymer, rgb(0x5c5d58)};
+constexpr Finish Skin{Stuff::Polymer, rgb(0xe6ae8a)};
+constexpr Finish Padding{Stuff::Polymer, rgb(0xb09a6e)};
 constexpr Finish Sleeve{Stuff::Cloth, Colors::white};
 
 constexpr float FingerRadius = 10;
@@ -17,16 +18,6 @@ struct Finger {
 };
 constexpr Finger Fingers[] = {{30, 0.97f}, {10, 1.04f}, {-10, 0.98f}, {-29, 0.84f}};
 
-/// A finger or thumb through its joints, with a rounded, leather-capped tip and a pad on each bone.
-void drawDigit(const Pen& pen, Path joints, std::vector<float> thickness)
-{
-    const Vec3 tip = joints.back(), along = normalized(tip - joints[joints.size() - 2]);
-    const float radius = thickness.back();
-    pen(Glove).add(Shapes::tube(joints, thickness, 7, false));
-    pen(Padding).add(Shapes::tube({tip - along * 9.f, tip + along * 2.f, tip + along * radius * 0.8f},
-                                  {radius * 1.12f, radius * 1.02f, radius * 0.5f}, 7));
-}
-
 Shape pad(Vec3 centre, Vec3 along, Vec3 out, Vec3 size)
 {
     const auto layer = [&](float share, float height) {
@@ -36,12 +27,23 @@ Shape pad(Vec3 centre, Vec3 along, Vec3 out, Vec3 size)
     return Shapes::loft({layer(1, -size.z), layer(0.75f, size.z)});
 }
 
+/// A finger or thumb through its joints. The glove ends in a hem half way along the last bone.
+void drawDigit(const Pen& pen, Path joints, const std::vector<float>& thickness, int sides)
+{
+    const Vec3 tip = joints.back(), joint = joints[joints.size() - 2], along = normalized(tip - joint);
+    const float radius = thickness.back();
+    const Vec3 hem = joints.back() = blend(joint, tip, 0.3f);
+    pen(Glove).add(Shapes::tube(joints, thickness, sides));
+    pen(Skin).add(Shapes::tube({hem, tip + along * 2.f, tip + along * radius * 0.75f},
+                               {radius * 0.86f, radius * 0.8f, radius * 0.42f}, sides));
+}
+
 } // namespace
 
 Vec3 Hand::wrist() const
 {
     if (grasp == Grasp::Cradle)
-        return {radii.x + 34, -52, -radii.y - 22};
+        return {radii.x + 40, -52, -radii.y - 16};
     return {radii.x + 6, -8, -radii.y - 56};
 }
 
@@ -102,12 +104,27 @@ void Hand::drawPalm(const Pen& pen) const
         Shapes::loft({ring(wrist() - along * 8.f, {42, 54}, along), ring(middle, {35, 80}, along + square),
                       ring(front - square * 6.f, {27, 86}, square), ring(front + square * 6.f, {14, 76}, square)},
                      true, 70));
-    drawDigit(pen, thumb(), {20, 17, 12.5f, 10.5f});
+    drawThumb(pen);
 
     const Vec3 out = glm::cross(Axis::up, square);
     pen(Padding).add(pad(middle + out * 17.f, along, out, {50, 34, 2.5f}));
     for (const Finger& finger : Fingers)
         pen(Padding).add(pad(front + Vec3(0, finger.y, -8) + out * 12.f, square, out, {18, 22, 4}));
+}
+
+void Hand::drawThumb(const Pen& pen) const
+{
+    const Path joints = thumb();
+    const std::vector<float> thickness{20, 16.5f, 12.5f, 12};
+    drawDigit(pen, joints, thickness, 10);
+    for (const std::size_t bone : {0, 1}) {
+        const Vec3 span = joints[bone + 1] - joints[bone], along = normalized(span);
+        const Vec3 back = grasp == Grasp::Cradle ? -Axis::forward : Vec3(0, 1, -0.5f);
+        const Vec3 out = normalized(back - along * glm::dot(back, along));
+        const float radius = (thickness[bone] + thickness[bone + 1]) / 2;
+        const Vec3 centre = joints[bone] + span * 0.55f + out * (radius - 1.5f);
+        pen(Padding).add(pad(centre, along, out, {radius * 1.15f, glm::length(span) * 0.62f, 2.6f}));
+    }
 }
 
 void Hand::drawFingers(const Pen& pen) const
@@ -116,19 +133,20 @@ void Hand::drawFingers(const Pen& pen) const
         const bool onTrigger = grasp == Grasp::Trigger && &finger == Fingers;
         const Path joints = onTrigger ? triggerFinger(finger.y) : wrappedFinger(finger.y, finger.size);
         const float radius = FingerRadius * std::sqrt(finger.size);
-        drawDigit(pen, joints, {radius * 1.1f, radius, radius * 1.06f, radius * 0.95f, radius * 0.88f});
+        drawDigit(pen, joints, {radius * 1.1f, radius, radius * 1.06f, radius * 0.95f, radius}, 6);
     }
 }
 
 void drawSleeve(const Pen& pen)
 {
     const Pen arm = pen.scaled({0.88f, 1, 1});
-    arm(Glove).turned({{-18, 14}, {-8, 26}, {6, 29}, {44, 31}});
-    arm(Padding).turned({{12, 29}, {14, 32}, {30, 33}, {32, 30}});
+    arm(Glove).turned({{-18, 14}, {-8, 25}, {4, 28}, {22, 29}});
+    arm(Skin).turned({{20, 26}, {56, 30}});
+    arm(Padding).turned({{5, 28}, {7, 30.5f}, {17, 31}});
 
-    constexpr int Sides = 12;
+    constexpr int Sides = 10;
     constexpr float PictureLength = 240;
-    const Outline profile{{50, 28},  {42, 36},  {64, 39},  {68, 36},  {84, 43}, {102, 40},
+    const Outline profile{{54, 28},  {48, 36},  {64, 39},  {68, 36},  {84, 43}, {102, 40},
                           {124, 47}, {150, 45}, {185, 51}, {260, 54}, {620, 62}};
     std::vector<Path> rings;
     for (const Vec2& cut : profile) {
@@ -143,6 +161,15 @@ void drawSleeve(const Pen& pen)
         vertex.color = toBytes(shaded(Colors::white, crease));
     }
     arm(Sleeve).add(cloth);
+}
+
+void drawWatch(const Pen& pen)
+{
+    pen(Finishes::Rubber).scaled({0.88f, 1, 1}).turned({{26, 29.5f}, {40, 31}});
+    const Pen face = pen.at({0, 0, 33}, {0, 0, 25}).at({0, 34, 0}, {90, 0, 0});
+    face(Finishes::Steel).turned({{0, 11}, {2, 13}, {8, 13}});
+    face(Finishes::Recess).dot({0, 0, -0.3f}, 9.5f, 10);
+    face(Finishes::GreenDot).wire({{-5, 3, -0.6f}, {0, 0, -0.6f}, {4, 6, -0.6f}}, 0.7f, 3);
 }
 
 } // namespace kf::bake

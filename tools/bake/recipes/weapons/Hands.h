@@ -21,6 +21,7 @@ private:
     Path wrappedFinger(float y, float size) const;
     Path triggerFinger(float y) const;
     Path thumb() const;
+    void drawThumb(const Pen& pen) const;
 
     Vec2 radii;
     Grasp grasp;
@@ -28,5 +29,7 @@ private:
 
 /// A forearm from the wrist at the origin along +z, long enough to leave any screen.
 void drawSleeve(const Pen& pen);
+/// Goes on that forearm.
+void drawWatch(const Pen& pen);
 
 } // namespace kf::bake

@@ -29,6 +29,22 @@ Pose ammunitionBox(const Pen& pen, Vec3 centre, Vec3 size)
     return upright(centre + Vec3(22 - size.x / 2, -10, 0));
 }
 
+/// The bolted, vented back of the Gatling's motor, with its two lamps.
+void motorPlate(const Pen& pen)
+{
+    pen(Blued).turned({{-5, 40}, {0, 43}}, 0, 16);
+    pen(Steel).turned({{-16, 11}, {-13, 15}, {-5, 16}});
+    pen(Recess).dot({0, 0, -16.3f}, 6, 6);
+    for (int spoke = 0; spoke < 8; ++spoke) {
+        const Pen turned = pen.at({0, 0, -5.3f}, {0, 0, 45 * float(spoke)});
+        turned(Steel).dot({0, 35, 0}, 3, 6);
+        turned(Recess).add(Shapes::panel({7, 11}).place({{0, 24, 0}}));
+    }
+    pen(Black).block({-6, 44}, {34, 62}, 34, 3);
+    pen(GreenDot).dot({-7, 53, -6.3f}, 3);
+    pen(RedDot).dot({7, 53, -6.3f}, 3);
+}
+
 } // namespace
 
 Handling m249(const Pieces& gun)
@@ -71,7 +87,7 @@ Handling m249(const Pieces& gun)
     buttPad(body, -318, -118, 14);
     belt(gun.magazine, feedPath({-28, 20}), 54, 60);
     return {.action = Action::BeltFed,
-            .hip = {165, -135, 500},
+            .hip = {190, -128, 515},
             .muzzle = flashHider(body, 552, 13),
             .eject = {24, -10, 80},
             .sight = peepSight(gun.cover, {-56, 46}, Line),
@@ -122,7 +138,7 @@ Handling mg3(const Pieces& gun)
     drum(Blued).turned({{32, 10}, {42, 14}}).block({33, -4}, {42, 58}, 10, 1);
     belt(gun.magazine, feedPath({-30, 16}), 44, 72);
     return {.action = Action::BeltFed,
-            .hip = {165, -124, 490},
+            .hip = {188, -118, 505},
             .muzzle = {0, 0, 622},
             .eject = {10, -40, 80},
             .sight = notchSight(body, {190, 52}, Line),
@@ -146,33 +162,36 @@ Handling gatling(const Pieces& gun)
         turned(Recess).turned({{640, 6}, {640.5f, 6}}, 28, 6);
     }
     for (const float z : {330.f, 470.f, 596.f})
-        gun.rotor(Blued).turned({{z, 39}, {z + 3, 43}, {z + 19, 43}, {z + 22, 39}}, 0, 12);
+        gun.rotor(Blued).turned({{z, 42}, {z + 20, 42}}, 0, 12);
     gun.rotor(Blued).turned({{180, 46}, {226, 46}, {236, 40}}, 0, 12);
 
-    body.turned({{-92, 24}, {-86, 42}, {-66, 52}, {170, 52}, {184, 47}}, 0, 16);
-    body(Blued).turned({{-50, 52}, {-47, 56}, {-30, 56}, {-27, 52}}, 0, 16).turned({{-104, 14}, {-100, 20}, {-88, 22}});
+    body.turned({{-78, 46}, {-70, 52}, {170, 52}, {184, 47}}, 0, 16);
+    motorPlate(body.at({0, 0, -78}));
+    body(Blued).turned({{-50, 52}, {-47, 56}, {-30, 56}, {-27, 52}}, 0, 16);
     body(Amber).turned({{146, 53}, {160, 53}}, 0, 16);
-    body(Recess).marks(slot({-16, -8}, {-9, 8}), 102.5f, 4, {13, 0});
+    for (const float z : {-14.f, 2.f, 18.f})
+        body(Steel).turned({{z, 56}, {z + 5, 56}}, 0, 12);
     body(Black).at({34, -52, 0}).turned({{20, 18}, {28, 26}, {150, 26}, {160, 16}});
     body(Red).wire({{34, -52, 24}, {36, -48, -20}, {26, -30, -80}}, 4);
     body(Blued).block({-150, -62}, {60, -40}, 34, 4).block({-40, 48}, {140, 58}, 26, 2);
     rail(body, {-36, 58}, 170);
-    body(Blued).block({120, -68}, {270, -50}, 24, 3);
-    body(Rubber).moulded({{226, -64}, {222, -168}, {258, -168}, {266, -64}}, 32, 8);
+    body(Steel).wire(
+        {{-40, 30, 166}, {-86, 58, 180}, {-104, 50, 186}, {-104, -58, 186}, {-86, -64, 180}, {-36, -34, 166}}, 6);
+    body(Rubber).wire({{-104, 44, 186}, {-104, -52, 186}}, 13, 8);
 
     gun.cover(Blued).at({-46, 0, 0}).block({40, 18}, {132, 46}, 34, 4);
     screws(gun.cover.at({-46, 0, 0}), {{54, 32}, {118, 32}}, 34);
     belt(gun.magazine, feedPath({-60, 12}), 50, 72);
     return {.action = Action::BeltFed,
-            .hip = {185, -160, 560},
+            .hip = {225, -146, 590},
             .muzzle = {0, 20, 644},
             .eject = {50, -10, 80},
             .sight = reflexSight(body, {0, 66}, 94),
             .right = pistolGrip(body, {-70, -60}, Black),
-            .left = {upright({0, -116, 244}), {16, 19}, Grasp::Fist},
-            .magazineHold = ammunitionBox(gun.magazine(Sand), {-56, -118, 86}, {104, 124, 140}),
+            .left = {upright({-104, -6, 186}), {13, 14}, Grasp::Fist},
+            .magazineHold = ammunitionBox(gun.magazine(Olive), {-56, -118, 86}, {104, 124, 140}),
             .magazineDraw = {-60, -25, 0},
-            .boltHandle = boltHandle(gun.bolt, {-68, 16, 10}),
+            .boltHandle = boltHandle(gun.bolt, {-72, 16, 30}),
             .boltTravel = 40,
             .coverHinge = {0, 40, 130},
             .coverLatch = {-56, 40, 50},

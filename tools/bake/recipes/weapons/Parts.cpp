@@ -69,7 +69,7 @@ Hold Parts::pistolGrip(const Pen& pen, Vec2 trigger, Finish finish)
 Hold Parts::foreEnd(Vec2 centre, Vec2 radii)
 {
     const Quat palmUp = lookRotation(Axis::right, Axis::forward);
-    return {{{0, centre.y, centre.x}, angleAxis(-14, Axis::forward) * palmUp}, radii, Grasp::Cradle};
+    return {{{0, centre.y, centre.x}, angleAxis(-24, Axis::forward) * palmUp}, radii, Grasp::Cradle};
 }
 
 Pose Parts::upright(Vec3 centre, float lean)
@@ -79,11 +79,11 @@ Pose Parts::upright(Vec3 centre, float lean)
 
 void Parts::rail(const Pen& pen, Vec2 start, float length)
 {
-    constexpr float Pitch = 14;
+    constexpr float Pitch = 17;
     const Pen base = placed(pen, start);
     base(Rubber).block({0, 0}, {length, 5}, 17);
     for (float z = 0; z + Pitch / 2 <= length; z += Pitch)
-        base.block({z, 3.5f}, {z + 8, 8}, 21);
+        base.block({z, 3.5f}, {z + 9, 8}, 21);
 }
 
 void Parts::screws(const Pen& pen, const Outline& centres, float width)
@@ -163,14 +163,16 @@ Vec3 Parts::reflexSight(const Pen& pen, Vec2 foot, float line)
     sight.at({0, 0, 14}).hoop(Window, 2.5f, 20, 16).block({-44, foot.y - line}, {12, 3 - Window}, 30, 2.5f);
     sight(Gunmetal).pin({-8, -Window - 3}, 6, 38);
     sight(Amber).at({0, 0, 3.5f}).hoop(Window - 1.6f, 1, 1, 16);
-    sight(RedDot).dot({0, 0, 14}, 0.9f);
+    sight(RedDot).dot({0, 0, 14}, 1.3f);
     return {0, line, foot.x};
 }
 
 void Parts::frontPost(const Pen& pen, Vec2 foot, float line)
 {
-    pen(Blued).block({foot.x - 3, foot.y}, {foot.x + 3, line}, 3.6f);
-    pen(RedDot).dot({0, line - 1.7f, foot.x - 3.3f}, 1.7f);
+    // A farther post is wider, so that all look alike to the shooter.
+    const float radius = 1.4f + foot.x / 500;
+    pen(Blued).block({foot.x - 3, foot.y}, {foot.x + 3, line}, 2 * radius);
+    pen(RedDot).dot({0, line - radius, foot.x - 3.3f}, radius);
 }
 
 void Parts::hoodedPost(const Pen& pen, Vec2 foot, float line)
@@ -276,6 +278,7 @@ void Parts::belt(const Pen& pen, const Outline& path, float z, float roundLength
         const Pen round = pen.at({point, z});
         const float link = roundLength * 0.105f;
         cartridge(round, roundLength);
+        round(Copper).dot({0, 0, -0.3f}, link * 0.35f, 4);
         round(Blued).turned({{roundLength * 0.22f, link}, {roundLength * 0.42f, link}}, 0, 5);
     }
 }

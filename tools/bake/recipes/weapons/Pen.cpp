@@ -64,7 +64,7 @@ const Pen& Pen::add(const Shape& shape) const
 
 const Pen& Pen::addShaded(Shape shape) const
 {
-    constexpr float Underside = 0.74f, Topside = 1.12f;
+    constexpr float Underside = 0.78f, Topside = 1.14f, GrainTile = 140;
     float low = INFINITY, high = -INFINITY;
     for (const Vertex& vertex : shape.vertices) {
         low = std::min(low, vertex.position.y);
@@ -73,6 +73,8 @@ const Pen& Pen::addShaded(Shape shape) const
     for (Vertex& vertex : shape.vertices) {
         const float light = blend(Underside, Topside, (vertex.position.y - low) / (high - low));
         vertex.color = toBytes((vertex.color[3] == OnEdge ? worn(finish) : finish.color) * Color(Vec3(light), 1));
+        // Only wood keeps this layout, which runs its grain along the gun.
+        vertex.uv = Vec2(vertex.position.z, vertex.position.y - std::abs(vertex.position.x)) / GrainTile;
     }
     brush.with((*palette)[finish.stuff]).add(shape);
     return *this;

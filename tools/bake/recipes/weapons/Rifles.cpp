@@ -48,12 +48,12 @@ Handling m16(const Pieces& gun)
 
     body(Blued).turned({{112, 21}, {116, 28}, {132, 25}}, 0, 12);
     Outline ribs;
-    for (int rib = 0; rib < 11; ++rib) {
-        const float z = 132 + 25 * float(rib), radius = 28 - 0.5f * float(rib);
-        ribs.insert(ribs.end(), {{z, radius - 2.5f}, {z + 3, radius}, {z + 21, radius}});
+    for (int rib = 0; rib < 9; ++rib) {
+        const float z = 132 + 30 * float(rib), radius = 28 - 0.6f * float(rib);
+        ribs.insert(ribs.end(), {{z, radius - 2.5f}, {z + 3, radius}, {z + 26, radius}});
     }
     body(Black).turned(ribs, 0, 10);
-    body(Recess).marks(slot({138, -3}, {150, 3}), 53, 5, {25, 0});
+    body(Recess).marks(slot({139, -3}, {155, 3}), 53, 4, {30, 0});
     body(Gunmetal).turned({{400, 22}, {410, 21}, {410, 9.5f}, {560, 8.5f}});
     body(Blued).slab({{412, 6}, {446, 54}, {462, 54}, {466, 6}, {456, 6}, {453, 42}, {447, 42}, {424, 6}}, 11, 1);
     body(Blued).turned({{410, 13}, {470, 13}}).block({446, -25}, {470, -10}, 9);
@@ -61,11 +61,12 @@ Handling m16(const Pieces& gun)
 
     body(Black).hull({{-320, -112, 15, 40}, {-200, -66, 16, 39}, {-110, -32, 16, 35}, {-84, -26, 16, 32}}, 0.85f);
     body(Blued).turned({{-88, 18}, {-76, 18}});
+    body(Rubber).hull({{-270, -96, 17.5f, 43}, {-190, -65, 18, 42}}, 0.85f);
     buttPad(body, -320, -115, 17);
     return {.muzzle = flashHider(body, 556),
             .sight = peepSight(body, {-46, 48}, Line),
             .right = pistolGrip(body, {0, -44}, Black),
-            .left = foreEnd({250, 0}, {25, 25}),
+            .left = foreEnd({250, -3}, {27, 25}),
             .magazineHold = magazine(gun.magazine(Bronze), {.top = {70, -20}, .length = 185, .curve = 20}),
             .boltHandle = handle,
             .cycles = false};
@@ -89,7 +90,7 @@ Handling m400(const Pieces& gun)
     body(Sand).moulded({{-300, -10}, {-300, -104}, {-276, -104}, {-168, -30}, {-168, -10}}, 24, 4);
     body(Recess).mark({{-280, -30}, {-280, -80}, {-208, -30}}, 24);
     buttPad(body, -300, -108, 25);
-    return {.hip = {155, -135, 520},
+    return {.hip = {180, -130, 530},
             .muzzle = {0, 0, 626},
             .sight = scope(body, {.centre = {36, 64}, .base = 33, .length = 270, .objective = 24}),
             .right = pistolGrip(body, {0, -44}, Sand),
@@ -131,7 +132,7 @@ Handling ak47(const Pieces& gun)
 
     body(Birch).hull({{-320, -122, -12, 38}, {-190, -72, -4, 37}, {-165, -60, -8, 34}, {-92, -32, 5, 31}}, 0.8f);
     buttPad(body, -318, -124, -10, 40);
-    return {.hip = {145, -116, 450},
+    return {.hip = {165, -108, 465},
             .muzzle = {0, 0, 568},
             .sight = notchSight(body, {110, 42}, Line),
             .right = pistolGrip(body, {0, -37}, Walnut),
@@ -203,7 +204,7 @@ Handling p90(const Pieces& gun)
     gun.magazine(Black).block({-178, 14}, {-150, 41}, 49, 4);
     for (float z = -140; z < 84; z += 11)
         gun.magazine(Brass).pin({z, 32}, 4, 48, 6).block({z - 3, 38}, {z + 3, 39.4f}, 32);
-    return {.hip = {150, -150, 520},
+    return {.hip = {175, -138, 570},
             .muzzle = flashHider(body, 152, 10),
             .eject = {10, -80, -170},
             .sight = reflexSight(body, {10, 71}, 98),

@@ -23,6 +23,7 @@ Rig::Rig(Handling (*draw)(const Pieces&))
       right(addArm("Right", 1, weapon.right)),
       left(addArm("Left", -1, weapon.left))
 {
+    drawWatch(pen(left.sleeve));
     model.node("Muzzle", gun, inMetres({weapon.muzzle}));
     model.node("Eject", gun, inMetres({weapon.eject}));
     model.node("Sight", gun, inMetres({weapon.sight}));

@@ -35,7 +35,7 @@ Handling deagle(const Pieces& gun)
                          {-78, -46},
                          {-86, -34}},
                         28, 2.5f);
-    body(Rubber).moulded({{-76, -38}, {-24, -38}, {-46, -128}, {-102, -128}, {-94, -84}}, 35, 4);
+    body(Black).moulded({{-76, -38}, {-24, -38}, {-46, -128}, {-102, -128}, {-94, -84}}, 35, 4);
     body(Blued).slab({{-36, -29}, {-36, -22}, {8, -23}, {8, -28}}, 34, 1);
     body(Brass).mark({{-62, -66}, {-54, -76}, {-66, -88}, {-74, -78}}, 35);
     screws(body, {{26, -27}, {-72, -28}}, 28);
@@ -43,7 +43,7 @@ Handling deagle(const Pieces& gun)
     const Pen magazine = gun.magazine(Blued);
     magazine.slab({{-68, -36}, {-28, -36}, {-54, -134}, {-96, -134}}, 20).block({-104, -142}, {-44, -134}, 28, 2);
     const Hold grip = triggerGroup(body, {0, -33});
-    return {.hip = {105, -72, 500},
+    return {.hip = {135, -68, 520},
             .muzzle = {0, 0, 168},
             .eject = {12, 12, 10},
             .sight = notchSight(slide, {-68, 14}, Line),
@@ -51,7 +51,7 @@ Handling deagle(const Pieces& gun)
             .left = {grip.pose * Pose{{2, -14, 4}}, {30, 36}, Grasp::Cup},
             .magazineHold = upright({0, -160, -80}, 16),
             .magazineDraw = {0, -100, -28},
-            .boltHandle = {-8, 14, -50},
+            .boltHandle = {-6, -4, -74},
             .boltTravel = 42,
             .kick = 1.8f,
             .climb = 6};
@@ -63,11 +63,11 @@ Handling grenade(const Pieces& gun)
     const Pen body = gun.magazine(Casing);
     body({Stuff::Polymer, rgb(0x2c3820)}).add(Shapes::sphere({30, 42, 30}, 10));
     for (int column = 0; column < 8; ++column) {
-        for (const float latitude : {-46.f, -23.f, 0.f, 23.f, 46.f}) {
+        for (const float latitude : {-42.f, -14.f, 14.f, 42.f}) {
             const float out = std::cos(radians(latitude)), up = std::sin(radians(latitude));
             body.at({}, {0, 45 * float(column), 0})
                 .at({0, 41 * up, 29 * out}, {-0.8f * latitude, 0, 0})
-                .block({-4, -7}, {4, 7}, 22 * out, 2.5f);
+                .block({-4, -8.5f}, {4, 8.5f}, 22 * out, 2.5f);
         }
     }
     const Pen neck = body.at({}, {-90, 0, 0});
@@ -77,11 +77,11 @@ Handling grenade(const Pieces& gun)
     body(Steel).slab({{14, 60}, {14, 69}, {-18, 69}, {-39, 26}, {-39, -22}, {-36, -22}, {-35, 25}, {-15, 62}}, 14,
                      0.8f);
 
-    gun.bolt(Steel).pin({2, 58}, 1.6f, 30).at({-27, 52, 0}, {10, -20, 0}).hoop(14, 2.4f, 2.4f, 14);
+    gun.bolt(Steel).pin({2, 58}, 1.6f, 30).at({-27, 54, 0}, {10, -20, 0}).hoop(14, 2.4f, 2.4f, 14);
     return {.action = Action::Thrown,
-            .hip = {140, -105, 480},
+            .hip = {150, -92, 520},
             .muzzle = {0, 0, 40},
-            .right = {{{0, -12, 0}, fromEuler({0, -35, 0})}, {30, 30}, Grasp::Fist},
+            .right = {{{0, -34, 0}, fromEuler({0, -25, 0})}, {27, 28}, Grasp::Fist},
             .left = {upright({-260, -260, -60}), {8, 10}, Grasp::Fist},
             .boltHandle = {-38, 50, 0}};
 }

@@ -21,6 +21,9 @@ const Entry Arsenal[] = {
     {"BOMB", grenade, 2.3f, 0.5f},
 };
 
+/// The menus scale every gun's picture by the size of these copies of the AK47's.
+constexpr const char* Yardsticks[] = {"sprites/ak47_gold.png", "sprites/1AK47.png"};
+
 /// From the right, with the muzzle to the right.
 Image sideView(const PosedModel& weapon, Vec3 angles, const Film& film)
 {
@@ -35,12 +38,13 @@ Image storePicture(const PosedModel& weapon)
                               .sunColor = {0.85f, 0.8f, 0.72f},
                               .ambientAbove = {0.9f, 0.95f, 1.05f},
                               .ambientBelow = {0.55f, 0.55f, 0.6f}};
-    return sideView(weapon, {7, -96, 0}, {.width = 768, .height = 288, .transparent = true, .atmosphere = showcase});
+    return sideView(weapon, {7, -96, 0},
+                    {.width = 768, .height = 288, .samples = 3, .transparent = true, .atmosphere = showcase});
 }
 
 Image icon(const PosedModel& weapon)
 {
-    Image outline = sideView(weapon, {0, -90, 0}, {.width = 256, .height = 96, .transparent = true});
+    Image outline = sideView(weapon, {0, -90, 0}, {.width = 256, .height = 96, .samples = 3, .transparent = true});
     for (auto pixel = outline.rgba.begin(); pixel != outline.rgba.end(); pixel += 4)
         std::fill_n(pixel, 3, 255);
     return outline;
@@ -52,7 +56,12 @@ void bakeWeapons(const Output& output)
         const ModelData model = Rig(entry.draw).finish(entry.fire, entry.reload);
         save(output, "weapons/" + entry.name, model);
         const PosedModel alone(model, {.hidden = {Rig::Arms}});
-        output.write("sprites/" + entry.name + ".png", storePicture(alone).encodePng());
+        const Bytes picture = storePicture(alone).encodePng();
+        output.write("sprites/" + entry.name + ".png", picture);
+        if (entry.draw == ak47) {
+            for (const char* yardstick : Yardsticks)
+                output.write(yardstick, picture);
+        }
         output.write("sprites/" + entry.name + "_icon.png", icon(alone).encodePng());
     }
 }
