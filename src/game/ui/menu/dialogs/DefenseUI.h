@@ -22,6 +22,7 @@ public:
 
 private:
     void onCreate() override;
+    void dismiss() override;
 };
 
 } // namespace kf

@@ -9,4 +9,7 @@ int Buy(int count, int price, bool bMsg);
 /// The same with no toast for a purchase, and a toast in place of the dialog.
 int Buy2(int count, int price);
 
+/// Brings the coins and supplies on the screen up to date: the menu's bar, or the display of a match.
+void refreshDisplay();
+
 } // namespace kf::Shop

@@ -42,13 +42,11 @@ private:
     void dismiss() override;
     void openFor(GUNS gun);
     void closeOffer();
+    void turnTo(GUNS gun);
     void ShowWeapon(bool show);
     void UpdateData();
-    void browse(int number);
-    void buy();
     void takeGrenades();
     void equip();
-    void giveGun();
     /// Gives the gun, and replaces the offer with the reward dialog.
     void handOver();
     /// The card of the pause or result screen that the offer lies over.

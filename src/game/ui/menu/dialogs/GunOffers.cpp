@@ -1,0 +1,134 @@
+#include "game/ui/menu/dialogs/GunOffers.h"
+
+#include "engine/math/Random.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Text.h"
+#include "engine/widgets/Slider.h"
+#include "game/core/GameR.h"
+#include "game/core/catalog/WeaponManagerR.h"
+#include "game/core/text/StringKw.h"
+#include "game/ui/match/PlayUI.h"
+#include "game/ui/menu/dialogs/GetMsg.h"
+#include "game/ui/menu/dialogs/Parts.h"
+#include "game/ui/menu/dialogs/Shop.h"
+
+#include <array>
+#include <cmath>
+
+namespace kf::GunOffers {
+
+namespace {
+
+/// The figures at which the bars are full.
+constexpr float bestForce = 75, bestShotInterval = 0.05f, bestReload = 1.5f, bestCapacity = 200;
+
+} // namespace
+
+WeaponR& weapon(GUNS gun)
+{
+    return GameR::weaponManager->weapon(gun);
+}
+
+GUNS randomLocked(std::span<const GUNS> guns)
+{
+    std::vector<GUNS> locked;
+    for (const GUNS gun : guns) {
+        if (!weapon(gun).active)
+            locked.push_back(gun);
+    }
+    return locked.empty() ? GUNS::NULL_ : Random::pick(locked);
+}
+
+GUNS randomLocked()
+{
+    std::array<GUNS, gunCount> all;
+    for (int i = 0; i < gunCount; ++i)
+        all[i] = GUNS(i);
+    return randomLocked(all);
+}
+
+GUNS worthOffering(GUNS gun)
+{
+    const WeaponR* record = GameR::weaponManager->GetWeapon(gun);
+    if (record && (!record->active || gun == GUNS::BOMB))
+        return gun;
+    Log::info("wp:{} gun:{}", record ? record->name : "", nameOf(gun));
+    const GUNS other = randomLocked();
+    if (other != GUNS::NULL_)
+        Log::info("ret:{}", int(other));
+    return other;
+}
+
+bool buy(GUNS gun)
+{
+    if (Shop::Buy(1, weapon(gun).price, true) == 0)
+        return false;
+    weapon(gun).setActive(true);
+    return true;
+}
+
+bool countVideo(GUNS gun)
+{
+    WeaponR& record = weapon(gun);
+    record.setWatchedAds(record.WatchedAds() + 1);
+    if (record.WatchedAds() < record.watchAds)
+        return false;
+    record.setActive(true);
+    return true;
+}
+
+void give(GUNS gun)
+{
+    if (GameR::inMenuScene()) {
+        GameR::weaponManager->EquipeGun(gun);
+    } else {
+        PlayUI::playUIScript->SwitchWp(gun);
+        PlayUI::playUIScript->SetRecoWp();
+    }
+}
+
+void announce(GUNS gun)
+{
+    GetMsg::getMsgScript->Show(true, Good(gun), 0);
+}
+
+std::string_view pictureName(GUNS gun)
+{
+    return gun == GUNS::deagle ? "Deagle" : gun == GUNS::BOMB ? "Bomb" : nameOf(gun);
+}
+
+void showNumbers(const Object& screen, GUNS gun, std::string_view reloadUnit)
+{
+    const WeaponR& record = weapon(gun);
+    if (record.bSniper)
+        showNumber(screen, "line1", "Max", 1);
+    else
+        showNumber(screen, "line1", toText(record.attackPower()), record.attackPower() / bestForce);
+    // The roots keep the slowest and the smallest from showing an empty bar.
+    showNumber(screen, "line2", toText(record.FRATES), std::sqrt(bestShotInterval / record.FRATES));
+    showNumber(screen, "line3", toText(record.RELOAD).append(reloadUnit), bestReload / record.RELOAD);
+    showNumber(screen, "line4", toText(record.bulletsPerClip), std::sqrt(float(record.bulletsPerClip) / bestCapacity));
+}
+
+void showNumber(const Object& screen, std::string_view row, std::string value, float share)
+{
+    Object& line = Parts::find(screen, row);
+    Parts::setText(line, "value", std::move(value));
+    line.getInChildren<Slider>()->setValue(share);
+}
+
+void showVideoTerms(const Object& screen, GUNS gun)
+{
+    Parts::setText(screen, "TryGun/WatchCount", fmt::format(StringKw::PlayGunOnce, nameOf(gun)));
+    Parts::setText(screen, "TryGun/WatchedCount", fmt::format(StringKw::WatchVideo, 1));
+    Parts::setText(screen, "Watch/WatchCount", fmt::format(StringKw::WatchVideo, weapon(gun).watchAds));
+    Parts::setText(screen, "Watch/WatchedCount", fmt::format(StringKw::WatchedVideo, weapon(gun).WatchedAds()));
+}
+
+std::string priceText(GUNS gun)
+{
+    const int price = weapon(gun).price;
+    return price > 0 ? fmt::format(StringKw::Coins, price) : "";
+}
+
+} // namespace kf::GunOffers

@@ -1,0 +1,48 @@
+#include "game/ui/menu/dialogs/NoCoins.h"
+
+#include "engine/platform/Text.h"
+#include "game/core/GameR.h"
+#include "game/core/PlayerR.h"
+#include "game/ui/framework/BtnClick.h"
+#include "game/ui/menu/dialogs/Parts.h"
+#include "game/ui/menu/dialogs/ShopZZ.h"
+#include "game/ui/menu/dialogs/Videos.h"
+
+namespace kf {
+
+NoCoins::NoCoins() : SharedDialog(GameState::NOCOINS, "UIPrefs/NoCoinsDlg", [this] { NoCoinsBtnResponse(); }) { }
+
+void NoCoins::Show(bool show)
+{
+    if (show) {
+        open();
+        UpdateNoCoins();
+    } else if (GameR::gameState == GameState::NOCOINS) {
+        close();
+    } else {
+        hide();
+    }
+}
+
+void NoCoins::UpdateNoCoins()
+{
+    Parts::setText(*root, "NoCoins/CoinsCount", toText(profile().getCoins()));
+}
+
+void NoCoins::NoCoinsBtnResponse()
+{
+    const std::string& name = BtnClick::btnname;
+    if (name == "Close") {
+        Show(false);
+    } else if (name == "OpenShop") {
+        ShopZZ::shopZZScript->ShowShop(true);
+    } else if (name == "Watch") {
+        const auto afterGrant = [self = Ref<NoCoins>(this)] {
+            if (self)
+                self->RewardCallBack();
+        };
+        AdsManager::ShowRewardAds(afterGrant, Videos::freeCoinsSlot, nameOf(RewardItem::Default));
+    }
+}
+
+} // namespace kf

@@ -1,0 +1,123 @@
+#include "game/ui/menu/store/RecommendUI.h"
+
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Label.h"
+#include "game/core/GameR.h"
+#include "game/core/PlayerR.h"
+#include "game/core/campaign/MapManagerR.h"
+#include "game/core/campaign/ModeManagerR.h"
+#include "game/core/catalog/WeaponR.h"
+#include "game/core/text/StringKw.h"
+#include "game/ui/framework/BtnClick.h"
+#include "game/ui/menu/dialogs/GunOffers.h"
+#include "game/ui/menu/dialogs/Parts.h"
+#include "game/ui/menu/dialogs/Videos.h"
+#include "game/ui/menu/store/LevelS.h"
+#include "game/ui/menu/store/Store.h"
+
+#include <fmt/core.h>
+
+namespace kf {
+
+RecommendUI::RecommendUI() : Dialog(GameState::RECOMMANDUI, [this] { ResponseRecommendUIBtn(BtnClick::btnname); }) { }
+
+void RecommendUI::Show(bool show)
+{
+    if (!show)
+        return hide();
+    Store::storeScript->ShowStore(true, GameState::NONE);
+    LevelS::levelScript->ShowLevelS(false);
+    open();
+    UpdateRecommand(true);
+}
+
+void RecommendUI::UpdateRecommand(bool bRandow)
+{
+    if (bRandow)
+        curTjWp = GunOffers::randomLocked();
+    drawSlot("Wp1", *mainWp, *mainWpName, profile().getCurSelectedMainGun());
+    drawSlot("Wp2", *subWp, *subWpName, profile().getCurSelectedSubGun());
+    recommand->setActive(curTjWp != GUNS::NULL_);
+    if (curTjWp != GUNS::NULL_)
+        drawRecommended();
+}
+
+void RecommendUI::drawSlot(std::string_view slot, const Object& pictures, Label& name, GUNS gun)
+{
+    const bool owned = GunOffers::weapon(gun).active;
+    showOnly(pictures, owned ? gun : GUNS::NULL_);
+    name.text = nameOf(gun);
+    name.object().setActive(owned);
+    Parts::show(Parts::find(*root, slot), "none", !owned);
+}
+
+void RecommendUI::drawRecommended()
+{
+    const WeaponR& weapon = GunOffers::weapon(curTjWp);
+    watchVideo->text = fmt::format("{} {}", fmt::format(StringKw::WatchVideo, weapon.watchAds), StringKw::UnlockGun);
+    watchedVideo->text = fmt::format(StringKw::WatchedVideo, weapon.WatchedAds());
+    price->text = GunOffers::priceText(curTjWp);
+    recommandWpName->text = nameOf(curTjWp);
+    showOnly(*recommandWp, curTjWp);
+    GunOffers::showNumbers(*recommand, curTjWp);
+}
+
+void RecommendUI::ShowGun(const Object& pictures, GUNS gun, bool show)
+{
+    Parts::show(pictures, nameOf(gun), show);
+}
+
+void RecommendUI::showOnly(const Object& pictures, GUNS gun)
+{
+    for (int i = 0; i < gunCount; ++i)
+        ShowGun(pictures, GUNS(i), GUNS(i) == gun);
+}
+
+void RecommendUI::ResponseRecommendUIBtn(std::string_view name)
+{
+    if (name == "Play")
+        ShowLoading();
+    else if (name == "Buy" && GunOffers::buy(curTjWp))
+        handOver();
+    else if (name == "Watch")
+        Videos::watchFor(RewardItem::RecommendUI, nameOf(curTjWp));
+    else if (name == "Back")
+        goBack();
+    else if (Store::storeScript->StoreBtnResponse(name) == Store::switchedTab)
+        Show(false);
+}
+
+void RecommendUI::Reward()
+{
+    if (curTjWp == GUNS::NULL_)
+        return;
+    if (GunOffers::countVideo(curTjWp))
+        handOver();
+    else
+        UpdateRecommand(false);
+}
+
+void RecommendUI::handOver()
+{
+    GunOffers::announce(curTjWp);
+    GunOffers::give(curTjWp);
+    UpdateRecommand(true);
+}
+
+void RecommendUI::goBack()
+{
+    Show(false);
+    if (preState == GameState::LEVEL)
+        LevelS::levelScript->ShowLevelS(true);
+    else
+        Store::storeScript->ShowStore(true, Store::isTab(preState) ? preState : GameState::MAP);
+}
+
+void RecommendUI::ShowLoading()
+{
+    loading->setActive(true);
+    GameR::modeManager->ensureSniperLevel();
+    GameR::async = Scenes::loadAsync(GameR::mapManager->curSceneName());
+}
+
+} // namespace kf

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/core/catalog/GUNS.h"
+#include "game/ui/framework/Dialog.h"
+
+namespace kf {
+
+class Label;
+
+/// The loadout screen, inside the store's frame: the main and the sub gun beside a locked one that is recommended.
+class RecommendUI : public Dialog {
+public:
+    static inline Ref<RecommendUI> recommendUIScript;
+
+    Ref<Object> loading;
+    /// Each holds a picture of every gun, under its `GUNS` name.
+    Ref<Object> recommandWp, mainWp, subWp;
+    /// The panel of the recommended gun.
+    Ref<Object> recommand;
+    Ref<Label> mainWpName, subWpName, recommandWpName, price, watchVideo, watchedVideo;
+    /// The recommended gun; `NULL_` when every gun is owned.
+    GUNS curTjWp = GUNS::NULL_;
+
+    RecommendUI();
+
+    /// Hiding leaves the state to the screen that opens next.
+    void Show(bool show);
+    /// Redraws, for another locked gun if `bRandow`.
+    void UpdateRecommand(bool bRandow);
+    static void ShowGun(const Object& pictures, GUNS gun, bool show);
+    void ResponseRecommendUIBtn(std::string_view name);
+    /// One more video was watched for the recommended gun.
+    void Reward();
+    void ShowLoading();
+
+private:
+    void onCreate() override { recommendUIScript = this; }
+    static void showOnly(const Object& pictures, GUNS gun);
+    void drawSlot(std::string_view slot, const Object& pictures, Label& name, GUNS gun);
+    void drawRecommended();
+    void handOver();
+    void goBack();
+};
+
+} // namespace kf

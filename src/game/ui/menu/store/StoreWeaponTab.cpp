@@ -1,0 +1,132 @@
+#include "game/ui/menu/store/Store.h"
+
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "game/core/GameR.h"
+#include "game/core/Saturated.h"
+#include "game/core/catalog/WeaponManagerR.h"
+#include "game/core/sound/GameSoundResR.h"
+#include "game/core/text/GameStringR.h"
+#include "game/ui/framework/ShowMessage.h"
+#include "game/ui/menu/dialogs/GunOffers.h"
+#include "game/ui/menu/dialogs/Parts.h"
+#include "game/ui/menu/dialogs/Shop.h"
+#include "game/ui/menu/dialogs/Videos.h"
+#include "game/ui/menu/dialogs/WpRecommend.h"
+
+namespace kf {
+
+namespace {
+
+constexpr int clipsPerPurchase = 5;
+constexpr float clipsOfAFullBar = 30;
+
+} // namespace
+
+void Store::ShowWeapon(bool bShow, bool bSetState)
+{
+    if (bShow && bSetState)
+        GameR::SetGameState(GameState::WEAPON);
+    if (bShow)
+        drawGun();
+    weapon->setActive(bShow);
+}
+
+void Store::drawGunList()
+{
+    for (int i = 0; i < gunCount; ++i) {
+        const WeaponR& record = GunOffers::weapon(GUNS(i));
+        Parts::setText(*wps[i], "Label", record.name);
+        Parts::show(*wps[i], "Lock", !record.active);
+    }
+    selectWpBg->setParent(wps[int(curSWp)]);
+    selectWpBg->setLocalPose({});
+}
+
+void Store::drawGun()
+{
+    const WeaponR& record = GunOffers::weapon(curSWp);
+    drawGunList();
+    selectedWp->spriteName = record.spriteName;
+    wpName->text = record.name;
+    GunOffers::showNumbers(*weapon, curSWp, "S");
+    GunOffers::showNumber(*weapon, "line5", toText(record.clips), float(record.clips) / clipsOfAFullBar);
+    GunOffers::showVideoTerms(*tryGun, curSWp);
+    Parts::setText(*unlockButton, "Price", GunOffers::priceText(curSWp));
+    clipPrice->text = toText(getClips5Price());
+
+    const bool equipped = record.active && GameR::weaponManager->CheckCurGunEquiped(curSWp);
+    equip->setActive(equipped);
+    equipBtn->setActive(record.active && !equipped);
+    buyClips->setActive(record.active);
+    tryGun->setActive(!record.active);
+    unlockButton->setActive(!record.active);
+}
+
+void Store::WeaponBtnResponse(std::string_view name)
+{
+    if (const std::optional<int> number = Parts::numberOf(name, "LW", gunCount)) {
+        curSWp = GUNS(*number - 1);
+        ShowWeapon(true, true);
+    } else if (name == "UnlockButton") {
+        unlockGun();
+    } else if (name == "EquipButton") {
+        equipGun();
+    } else if (name == "BuyClipsButton") {
+        buyFiveClips();
+    } else if (name == "Watch") {
+        Videos::watchFor(RewardItem::WpFromStore, "");
+    } else if (name == "TryGun") {
+        Videos::watchFor(RewardItem::TryGunFromStore, "");
+    }
+}
+
+void Store::unlockGun()
+{
+    if (GunOffers::buy(curSWp))
+        GunOffers::give(curSWp);
+    drawGun();
+}
+
+void Store::equipGun()
+{
+    GunOffers::give(curSWp);
+    drawGun();
+    GameR::gameSoundRes->PlayEquip();
+}
+
+void Store::buyFiveClips()
+{
+    WeaponR& record = GunOffers::weapon(curSWp);
+    if (!record.active) {
+        ShowMessage::msg->showMsg(GameStringR::cantBuyBullet);
+    } else if (const int bought = Shop::Buy(clipsPerPurchase, record.clipPrice, true)) {
+        record.addClips(bought);
+        GameR::gameSoundRes->PlayBuyBullet();
+        drawGun();
+    }
+}
+
+int Store::getClips5Price() const
+{
+    return saturated(std::int64_t(clipsPerPurchase) * GunOffers::weapon(curSWp).clipPrice);
+}
+
+void Store::RewardWp()
+{
+    if (GunOffers::countVideo(curSWp)) {
+        GunOffers::announce(curSWp);
+        GunOffers::give(curSWp);
+    }
+    drawGun();
+}
+
+void Store::TryGun()
+{
+    WpRecommend::beginTrial(curSWp);
+    GunOffers::give(curSWp);
+    drawGun();
+    GunOffers::announce(curSWp);
+}
+
+} // namespace kf
