@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Math.h"
+
 namespace kf {
 class Object;
 class WpRecommend2;
@@ -11,7 +13,7 @@ namespace kf::content {
 void addDialogTemplates();
 /// The reward, coin, defense, offer and gift dialogs, which every scene carries.
 void addSharedDialogs(Object& uiRoot);
-/// The card that advertises a gun: the button "WpReco", 150 by 130 units around the middle of `parent`.
-WpRecommend2& addOfferCard(Object& parent);
+/// The card that advertises a gun: the button "WpReco", 150 by 130 units.
+WpRecommend2& addOfferCard(Object& parent, Vec2 at);
 
 } // namespace kf::content

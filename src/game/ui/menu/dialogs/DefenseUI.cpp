@@ -4,10 +4,10 @@
 #include "game/core/PlayerR.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/text/StringKw.h"
+#include "game/services/ads/AdsManager.h"
 #include "game/ui/framework/BtnClick.h"
 #include "game/ui/menu/dialogs/DefenseLevel.h"
 #include "game/ui/menu/dialogs/Parts.h"
-#include "game/ui/menu/dialogs/Videos.h"
 
 namespace kf {
 
@@ -62,7 +62,7 @@ void DefenseUI::DefenseBtnResponse()
     if (name == "Close")
         Show(false);
     else if (name == "Free")
-        Videos::watchFor(RewardItem::Defense);
+        AdsManager::ShowRewardAds(RewardItem::Defense, nameOf(RewardItem::Defense));
     else if (name == "Upgrade" && DefenseLevel::pay())
         Reward();
 }

@@ -3,10 +3,10 @@
 #include "engine/platform/Text.h"
 #include "game/core/GameR.h"
 #include "game/core/PlayerR.h"
+#include "game/services/ads/AdsManager.h"
 #include "game/ui/framework/BtnClick.h"
 #include "game/ui/menu/dialogs/Parts.h"
 #include "game/ui/menu/dialogs/ShopZZ.h"
-#include "game/ui/menu/dialogs/Videos.h"
 
 namespace kf {
 
@@ -41,7 +41,7 @@ void NoCoins::NoCoinsBtnResponse()
             if (self)
                 self->RewardCallBack();
         };
-        AdsManager::ShowRewardAds(afterGrant, Videos::freeCoinsSlot, nameOf(RewardItem::Default));
+        AdsManager::ShowRewardAds(afterGrant, RewardItem::FreeCoins, nameOf(RewardItem::Default));
     }
 }
 

@@ -4,13 +4,12 @@
 #include "engine/platform/Text.h"
 #include "game/core/PlayerR.h"
 #include "game/core/sound/AudioManager.h"
-#include "game/services/ads/AdsIds.h"
+#include "game/services/ads/AdsManager.h"
 #include "game/ui/framework/BtnClick.h"
 #include "game/ui/menu/dialogs/GetMsg.h"
 #include "game/ui/menu/dialogs/NoCoins.h"
 #include "game/ui/menu/dialogs/Parts.h"
 #include "game/ui/menu/dialogs/Shop.h"
-#include "game/ui/menu/dialogs/Videos.h"
 
 namespace kf {
 
@@ -58,7 +57,7 @@ void ShopZZ::ResponseShopBtn()
     if (name == "Close")
         ShowShop(false);
     else if (name == "FreeCoins")
-        Videos::watchFor(RewardItem::Shop);
+        AdsManager::ShowRewardAds(RewardItem::Shop, nameOf(RewardItem::Shop));
 }
 
 void ShopZZ::Reward()

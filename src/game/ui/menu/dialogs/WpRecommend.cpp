@@ -4,15 +4,15 @@
 #include "game/core/GameR.h"
 #include "game/core/catalog/WeaponManagerR.h"
 #include "game/core/sound/AudioManager.h"
+#include "game/services/ads/AdsManager.h"
 #include "game/ui/framework/BtnClick.h"
 #include "game/ui/match/GuidePlay.h"
 #include "game/ui/match/OverUI.h"
+#include "game/ui/match/PauseUI.h"
 #include "game/ui/match/PlayUI.h"
-#include "game/ui/match/QDT.h"
 #include "game/ui/menu/dialogs/GetMsg.h"
 #include "game/ui/menu/dialogs/GunOffers.h"
 #include "game/ui/menu/dialogs/Parts.h"
-#include "game/ui/menu/dialogs/Videos.h"
 #include "game/ui/menu/dialogs/WpRecommend2.h"
 
 namespace kf {
@@ -93,9 +93,9 @@ void WpRecommend::dismiss()
 Ref<WpRecommend2> WpRecommend::cardBeneath() const
 {
     if (preState == GameState::PAUSE)
-        return QDT::qdtScript->wpRecommend;
+        return PauseUI::pauseUIScript->wpRecommend2;
     if (preState == GameState::QGAMEOVER)
-        return OverUI::overUIScript->wpRecommend;
+        return OverUI::overUIScript->wpRecommend2;
     return nullptr;
 }
 
@@ -141,9 +141,9 @@ void WpRecommend::WpRecommendBtnResponse()
     if (name == "Close")
         closeOffer();
     else if (name == "Watch")
-        Videos::watchFor(RewardItem::WpRecommend, nameOf(curGun));
+        AdsManager::ShowRewardAds(RewardItem::WpRecommend, nameOf(curGun));
     else if (name == "TryGun")
-        Videos::watchFor(RewardItem::TryGun, nameOf(curGun));
+        AdsManager::ShowRewardAds(RewardItem::TryGun, nameOf(curGun));
     else if (name == "Buy" && GunOffers::buy(curGun))
         handOver();
     else if (name == "Get" && curGun == GUNS::BOMB)

@@ -5,10 +5,10 @@
 #include "game/core/GameR.h"
 #include "game/core/campaign/MapManagerR.h"
 #include "game/core/text/StringKw.h"
+#include "game/services/ads/AdsManager.h"
 #include "game/ui/framework/BtnClick.h"
 #include "game/ui/framework/ShowMessage.h"
 #include "game/ui/menu/dialogs/Parts.h"
-#include "game/ui/menu/dialogs/Videos.h"
 #include "game/ui/menu/store/Store.h"
 
 #include <fmt/core.h>
@@ -57,7 +57,7 @@ void MapDlg::MapDlgBtnResponse()
     if (BtnClick::btnname == "Close")
         Show(false);
     else if (BtnClick::btnname == "Watch")
-        Videos::watchFor(RewardItem::UnlockMap, std::string(nameOf(RewardItem::UnlockMap)) + lockedMap().name);
+        AdsManager::ShowRewardAds(RewardItem::UnlockMap, std::string(nameOf(RewardItem::UnlockMap)) + lockedMap().name);
 }
 
 void MapDlg::Reward()

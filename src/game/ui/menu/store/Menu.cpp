@@ -4,11 +4,11 @@
 #include "engine/platform/Log.h"
 #include "game/core/GameR.h"
 #include "game/core/loading/Loading.h"
+#include "game/services/Publisher.h"
+#include "game/services/ads/AdsManager.h"
 #include "game/services/kit/GameManager.h"
-#include "game/services/kit/Publisher.h"
 #include "game/ui/framework/BtnClick.h"
 #include "game/ui/menu/dialogs/DefenseUI.h"
-#include "game/ui/menu/dialogs/Videos.h"
 #include "game/ui/menu/dialogs/WpRecommend.h"
 #include "game/ui/menu/store/Exit.h"
 #include "game/ui/menu/store/GuideMenu.h"
@@ -74,7 +74,7 @@ void Menu::MenuBtnResponse()
     else if (name == "Game1")
         GameManager::OpenDownload(Publisher::settings().promotedPackage);
     else if (name == "GetFreeCoins")
-        Videos::watchForCoins();
+        AdsManager::ShowRewardAds(RewardItem::FreeCoins, nameOf(RewardItem::Default));
     else if (name == "Private")
         GameManager::OpenPrivateURL();
     else if (name == "MoreGun")

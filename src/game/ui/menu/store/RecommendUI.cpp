@@ -8,10 +8,10 @@
 #include "game/core/campaign/ModeManagerR.h"
 #include "game/core/catalog/WeaponR.h"
 #include "game/core/text/StringKw.h"
+#include "game/services/ads/AdsManager.h"
 #include "game/ui/framework/BtnClick.h"
 #include "game/ui/menu/dialogs/GunOffers.h"
 #include "game/ui/menu/dialogs/Parts.h"
-#include "game/ui/menu/dialogs/Videos.h"
 #include "game/ui/menu/store/LevelS.h"
 #include "game/ui/menu/store/Store.h"
 
@@ -80,7 +80,7 @@ void RecommendUI::ResponseRecommendUIBtn(std::string_view name)
     else if (name == "Buy" && GunOffers::buy(curTjWp))
         handOver();
     else if (name == "Watch")
-        Videos::watchFor(RewardItem::RecommendUI, nameOf(curTjWp));
+        AdsManager::ShowRewardAds(RewardItem::RecommendUI, nameOf(curTjWp));
     else if (name == "Back")
         goBack();
     else if (Store::storeScript->StoreBtnResponse(name) == Store::switchedTab)

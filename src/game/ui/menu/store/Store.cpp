@@ -13,15 +13,15 @@
 #include "game/core/loading/LoadingBar.h"
 #include "game/core/loading/LoadingToPlay.h"
 #include "game/core/text/StringKw.h"
+#include "game/services/Publisher.h"
+#include "game/services/ads/AdsManager.h"
 #include "game/services/kit/GameManager.h"
-#include "game/services/kit/Publisher.h"
 #include "game/ui/framework/BtnClick.h"
 #include "game/ui/framework/LookSliders.h"
 #include "game/ui/menu/dialogs/DefenseUI.h"
 #include "game/ui/menu/dialogs/Parts.h"
 #include "game/ui/menu/dialogs/ShopZZ.h"
 #include "game/ui/menu/dialogs/StartGift.h"
-#include "game/ui/menu/dialogs/Videos.h"
 #include "game/ui/menu/store/LevelS.h"
 #include "game/ui/menu/store/MapDlg.h"
 #include "game/ui/menu/store/Menu.h"
@@ -195,7 +195,7 @@ int Store::StoreBtnResponse(std::string_view name)
 void Store::answerService(std::string_view name)
 {
     if (name == "GetFreeCoins")
-        Videos::watchForCoins();
+        AdsManager::ShowRewardAds(RewardItem::FreeCoins, nameOf(RewardItem::Default));
     else if (name == "Shop")
         ShopZZ::shopZZScript->ShowShop(true);
     else if (name == "Rate")

@@ -7,9 +7,9 @@
 #include "game/core/Saturated.h"
 #include "game/core/catalog/PropManagerR.h"
 #include "game/core/sound/AudioManager.h"
+#include "game/services/ads/AdsManager.h"
 #include "game/ui/menu/dialogs/DefenseLevel.h"
 #include "game/ui/menu/dialogs/Shop.h"
-#include "game/ui/menu/dialogs/Videos.h"
 
 #include <fmt/core.h>
 
@@ -45,9 +45,9 @@ void Store::DefenseBtnResponse(std::string_view name)
     else if (name == "Upgrade")
         buyDefense();
     else if (name == "FreeD")
-        Videos::watchFor(RewardItem::Defense);
+        AdsManager::ShowRewardAds(RewardItem::Defense, nameOf(RewardItem::Defense));
     else if (name == "FreeM")
-        Videos::watchFor(RewardItem::Medical);
+        AdsManager::ShowRewardAds(RewardItem::Medical, nameOf(RewardItem::Medical));
 }
 
 void Store::countKits(int change)

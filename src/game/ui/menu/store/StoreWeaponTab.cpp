@@ -7,11 +7,11 @@
 #include "game/core/catalog/WeaponManagerR.h"
 #include "game/core/sound/GameSoundResR.h"
 #include "game/core/text/GameStringR.h"
+#include "game/services/ads/AdsManager.h"
 #include "game/ui/framework/ShowMessage.h"
 #include "game/ui/menu/dialogs/GunOffers.h"
 #include "game/ui/menu/dialogs/Parts.h"
 #include "game/ui/menu/dialogs/Shop.h"
-#include "game/ui/menu/dialogs/Videos.h"
 #include "game/ui/menu/dialogs/WpRecommend.h"
 
 namespace kf {
@@ -75,9 +75,9 @@ void Store::WeaponBtnResponse(std::string_view name)
     } else if (name == "BuyClipsButton") {
         buyFiveClips();
     } else if (name == "Watch") {
-        Videos::watchFor(RewardItem::WpFromStore, "");
+        AdsManager::ShowRewardAds(RewardItem::WpFromStore);
     } else if (name == "TryGun") {
-        Videos::watchFor(RewardItem::TryGunFromStore, "");
+        AdsManager::ShowRewardAds(RewardItem::TryGunFromStore);
     }
 }
 

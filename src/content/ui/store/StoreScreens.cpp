@@ -1,0 +1,88 @@
+#include "content/ui/store/StoreScreens.h"
+
+#include "content/ui/store/StoreLayout.h"
+#include "game/core/loading/Loading.h"
+#include "game/core/loading/LoadingToPlay.h"
+#include "game/ui/menu/store/Exit.h"
+#include "game/ui/menu/store/Menu.h"
+
+namespace kf::content {
+
+using namespace kit;
+
+namespace {
+
+Exit& addExitDialog(Object& screens)
+{
+    const auto [root, sheet] = dialog(screens, "ExitDlg", "LEAVE KRENFALL?", {440, 210});
+    Exit& exit = screens.add<Exit>();
+    exit.root = root;
+    exit.exitLabel = label(sheet, "Farewell", "See you soon.", {0, -20}, Type::heading).object();
+    exit.exitObj2 = group(sheet, "Choices");
+    label(exit.exitObj2, "Text", "Your progress is saved.", {0, 16}, Type::caption.sized(16));
+    exit.exit = button(exit.exitObj2, "Exit", "EXIT", {-102, -56}, {192, 52}).object();
+    exit.rate = primaryButton(exit.exitObj2, "Rate", "STAY", {102, -56}, {192, 52}).object();
+    closeButton(sheet, "Close").object().setParent(exit.exitObj2);
+    return exit;
+}
+
+void addMainColumn(Object& menu)
+{
+    constexpr float left = 46, width = 250, x = left + width / 2;
+    Object& edge = anchor(menu, "Left", Anchor::left);
+    sprite(edge, "Shade", "fade", {260, 0}, {520, UiRoot::screenSize().y}, faded(Palette::ink, 0.92f));
+    label(edge, "Title", "KRENFALL", {left - 2, 128}, Type::banner.sized(84).left().shadowed());
+    rectangle(edge, "Accent", {left + 48, 86}, {96, 5}, Palette::amber);
+    primaryButton(edge, "Play", "PLAY", {x, 12}, {width, 64});
+    button(edge, "MoreGun", "MORE GUNS", {x, -56}, {width, 48});
+    button(edge, "Set", "SETTINGS", {x, -114}, {width, 48});
+    button(edge, "Exit", "EXIT", {x, -172}, {width, 48});
+}
+
+void addServiceButtons(Object& menu)
+{
+    constexpr std::pair<const char*, const char*> links[] = {
+        {"Private", "PRIVACY"}, {"More", "MORE"}, {"Share", "SHARE"}, {"Rate", "RATE"}};
+    Object& top = anchor(menu, "TopRight", Anchor::topRight);
+    withIcon(button(top, "GetFreeCoins", "FREE COINS", {-104, -bannerHeight - 38}, {168, 48}), "video");
+    withIcon(button(top, "Game1", "FEATURED", {-104, -bannerHeight - 92}, {168, 44}), "play");
+    Object& bottom = anchor(menu, "BottomRight", Anchor::bottomRight);
+    float x = -66;
+    for (const auto& [name, text] : links) {
+        button(bottom, name, text, {x, 42}, {92, 44}).object().getInChildren<Label>()->fontSize = 17;
+        x -= 98;
+    }
+}
+
+void addMainMenu(Object& screens)
+{
+    Menu& menu = screens.add<Menu>();
+    menu.menuObj = hidden(group(screens, "Menu"));
+    addMainColumn(*menu.menuObj);
+    addServiceButtons(*menu.menuObj);
+    menu.exitObj = addExitDialog(screens).root;
+}
+
+void addLoadingScreens(Object& screens)
+{
+    screens.add<Loading>().loadObj = loadingBar(screens, "Cover").object();
+    LoadingToPlay& toPlay = screens.add<LoadingToPlay>();
+    toPlay.slider = loadingBar(screens, "LoadingToPlay");
+    toPlay.go = toPlay.slider->object();
+}
+
+} // namespace
+
+void addStoreScreens(Object& uiRoot)
+{
+    Object& screens = group(uiRoot, "StoreScreens");
+    addMainMenu(screens);
+    Store& store = addStore(screens);
+    addLevelGrid(store);
+    addLoadout(store);
+    addMapDialog(screens);
+    addMenuTutorial(store);
+    addLoadingScreens(screens);
+}
+
+} // namespace kf::content
