@@ -26,8 +26,8 @@ using namespace kit;
 
 namespace {
 
-constexpr Color warmLight = faded(Palette::amber, 0.4f);
-constexpr Color coolLight = faded(Palette::teal, 0.35f);
+const Color warmLight = faded(Palette::amber, 0.4f);
+const Color coolLight = faded(Palette::teal, 0.35f);
 
 std::string coinsForAVideo()
 {
@@ -215,10 +215,10 @@ void addSharedDialogs(Object& uiRoot)
     dialogs.add<Purchase>();
 }
 
-WpRecommend2& addOfferCard(Object& parent, Vec2 at)
+WpRecommend2& addOfferCard(Object& parent)
 {
     constexpr Vec2 size{150, 130};
-    Button& card = hidden(hotspot(parent, "WpReco", at, size));
+    Button& card = hidden(hotspot(parent, "WpReco", {0, 0}, size));
     offer::glow(panel(card, "Bg1", {0, 0}, size, Skin::selected), {0, 2}, {146, 84}, faded(Palette::dim, 0.6f));
     Object& front = group(card, "front");
     label(front, "Caption", "TRY A NEW GUN", {0, 46}, Type::caption.tinted(Palette::amber));

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/math/Math.h"
-
 namespace kf {
 class Object;
 class WpRecommend2;
@@ -13,7 +11,7 @@ namespace kf::content {
 void addDialogTemplates();
 /// The reward, coin, defense, offer and gift dialogs, which every scene carries.
 void addSharedDialogs(Object& uiRoot);
-/// The card that advertises a gun: the button "WpReco", 150 by 130 units.
-WpRecommend2& addOfferCard(Object& parent, Vec2 at);
+/// The card that advertises a gun: the button "WpReco", 150 by 130 units around the middle of `parent`.
+WpRecommend2& addOfferCard(Object& parent);
 
 } // namespace kf::content
