@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/platform/MobileAds.h"
+
+namespace kf::desktop {
+
+class Overlays;
+class Postbox;
+
+/// Stands in for the ads service with plainly marked placeholders. It uses no network.
+class AdService final : public MobileAds {
+public:
+    AdService(Overlays& overlays, Postbox& postbox, bool hasAds) : overlays(overlays), postbox(postbox), hasAds(hasAds)
+    {
+    }
+
+    std::shared_ptr<Ad> create(AdKind kind) override;
+    std::string testUnit(AdKind kind) const override;
+
+private:
+    class Placeholder;
+
+    Overlays& overlays;
+    Postbox& postbox;
+    /// Otherwise every load fails.
+    bool hasAds;
+};
+
+} // namespace kf::desktop
