@@ -15,6 +15,7 @@
 #include "game/core/PlayerR.h"
 #include "game/core/Tags.h"
 #include "game/core/campaign/ModeManagerR.h"
+#include "playtest/Bot.h"
 
 namespace kf::playtest {
 
@@ -210,6 +211,17 @@ void Playtest::message(std::string_view method, const std::string& text)
     if (!Engine::deliverMessage(method, text))
         throw Impossible(fmt::format("nothing takes the message \"{}\"", method));
     step();
+}
+
+void Playtest::autoplay(float seconds)
+{
+    if (GameR::inMenuScene() || GameR::gameManager->bGameOver)
+        throw Impossible("no match is running");
+    Bot bot;
+    for (int frame = 0; float(frame) * frameSeconds < seconds && !GameR::gameManager->bGameOver; ++frame) {
+        bot.act();
+        step();
+    }
 }
 
 void Playtest::screenshot(const std::string& file)

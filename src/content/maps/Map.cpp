@@ -95,6 +95,11 @@ void buildMap(Object& parent, int number)
     parent.add<NavMeshSurface>(fmt::format("navigation/map{}.nav", number));
 }
 
+void preloadMap(int number)
+{
+    mapModel(number);
+}
+
 void buildMenuBackdrop(Object& parent)
 {
     addScenery(parent, mapModel(MenuMap));

@@ -41,7 +41,7 @@ void drawPanel(Rect box, Color color)
                             {right, top},   {left + cut, top},     {left, top - cut}};
     std::vector<CanvasVertex> fan;
     for (std::size_t i = 2; i < std::size(outline); ++i) {
-        for (const Vec2 corner : {outline[0], outline[i - 1], outline[i]})
+        for (const Vec2& corner : {outline[0], outline[i - 1], outline[i]})
             fan.push_back({corner, {}, color});
     }
     Canvas::triangles(nullptr, fan);

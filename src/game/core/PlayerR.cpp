@@ -94,7 +94,7 @@ void PlayerR::loadGuns()
     if (!catalog.weapon(curSelectedMainGun).active)
         catalog.EquipeGun(GUNS::deagle);
     if (!catalog.weapon(curSelectedSubGun).active)
-        catalog.EquipeGun(GUNS::AK47);
+        catalog.EquipeGun(catalog.weapon(GUNS::AK47).active ? GUNS::AK47 : GUNS::M16);
 }
 
 void PlayerR::save(int& field, std::string_view key, int value)

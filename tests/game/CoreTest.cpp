@@ -1,0 +1,274 @@
+#include "engine/assets/Files.h"
+#include "engine/platform/Text.h"
+#include "engine/storage/Prefs.h"
+#include "game/core/GameManagerR.h"
+#include "game/core/Tags.h"
+#include "game/core/campaign/Numerical.h"
+#include "game/core/catalog/PropManagerR.h"
+#include "game/core/catalog/WeaponManagerR.h"
+#include "game/core/loading/Loading.h"
+#include "game/core/loading/SceneHelpers.h"
+#include "game/enemies/modes/GangsterManagerS.h"
+#include "game/player/controls/ArmR.h"
+#include "support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace kf {
+
+namespace {
+
+class Core : public GameTest {
+protected:
+    /// Leaves what `write` sets in the store, as an earlier run would have.
+    void saved(const std::function<void()>& write)
+    {
+        ASSERT_TRUE(Prefs::open(data.path + "/files"));
+        write();
+        Prefs::close();
+    }
+};
+
+TEST_F(Core, AFreshInstallStartsWithCoinsAndTwoGuns)
+{
+    launch();
+    EXPECT_EQ(profile().getCoins(), 3000);
+    EXPECT_EQ(profile().curSelectedMainGun, GUNS::deagle);
+    EXPECT_EQ(profile().curSelectedSubGun, GUNS::M16);
+    EXPECT_EQ(GameR::sensitivityValue, 0.5f);
+    for (int i = 0; i < gunCount; ++i) {
+        const WeaponR& gun = GameR::weaponManager->weapon(GUNS(i));
+        EXPECT_EQ(gun.active, GUNS(i) == GUNS::M16 || GUNS(i) == GUNS::deagle) << gun.name;
+        EXPECT_TRUE(gun.clips > 0 && (gun.active || (gun.price > 0 && gun.watchAds > 0))) << gun.name;
+    }
+    EXPECT_FALSE(GameR::weaponManager->GetWeapon(GUNS::NULL_) || GameR::weaponManager->GetWeapon(GUNS(-1)));
+}
+
+TEST_F(Core, WhatIsSavedWinsOverTheCatalogUnlessItNamesNothing)
+{
+    saved([] {
+        Prefs::setInt("W.clipsM16", 0);
+        Prefs::setInt("W.LVM16", 5);
+        Prefs::setInt("P.level", 50);
+        Prefs::setInt("ZombieModeLevel", 9);
+        Prefs::setBool("M.activemap3t", false);
+        Prefs::setInt("P.curSelectedGun", 13);
+        Prefs::setInt("P.curSelectedMainGun", -4);
+        Prefs::setInt("P.curSelectedArmor", 3);
+    });
+    launch();
+    const WeaponR& rifle = GameR::weaponManager->weapon(GUNS::M16);
+    EXPECT_EQ(rifle.clips, 0);
+    EXPECT_EQ(rifle.attackPower(), 2 * rifle.initAttackPower);
+    EXPECT_EQ(profile().defensePower(), 0.5f);
+    EXPECT_EQ(int(GameR::modeManager->zombieModeLevel), 9);
+    EXPECT_TRUE(GameR::mapManager->GetMapByIndex(4).Active());
+    EXPECT_EQ(profile().curSelectedGun, GUNS::deagle);
+    EXPECT_EQ(profile().curSelectedMainGun, GUNS::deagle);
+    EXPECT_EQ(GameR::propManager->getCurSelectedArmor().index, 0);
+}
+
+TEST_F(Core, ATrialThatARunDidNotEndGivesNoGunAway)
+{
+    saved([] {
+        Prefs::setInt("P.curSelectedMainGun", int(GUNS::AS50));
+        Prefs::setInt("P.curSelectedSubGun", int(GUNS::Gatling));
+    });
+    launch();
+    EXPECT_EQ(profile().curSelectedMainGun, GUNS::deagle);
+    EXPECT_EQ(profile().curSelectedSubGun, GUNS::M16);
+}
+
+TEST_F(Core, CoinMessagesSaturateAndIgnoreWhatIsNoNumber)
+{
+    launch();
+    for (const char* text : {"", "lots", "1.5", "12x", "2147483648"})
+        game->message("AddCoins", text);
+    EXPECT_EQ(profile().getCoins(), 3000);
+
+    game->message("AddCoins", "500");
+    seconds(0.5f);
+    EXPECT_TRUE(shows("Got 500 Coins."));
+    enterMatch();
+    game->message("AddCoins", "2147483647");
+    EXPECT_EQ(Prefs::getInt("P.coins"), INT32_MAX);
+}
+
+TEST_F(Core, ABadCatalogIsRefusedWithItsNameAndFault)
+{
+    const std::string weapons = Assets::text("Weapons.xml"), props = Assets::text("props.xml");
+    const TempFolder folder;
+    Assets::setFolder(folder.path);
+    const auto refusal = [&](const std::string& file, const std::string& text) -> std::string {
+        EXPECT_TRUE(text.empty() || Files::write(Assets::path(file), Bytes(text.begin(), text.end())));
+        try {
+            file == "props.xml" ? void(PropManagerR()) : void(WeaponManagerR());
+        } catch (const AssetError& error) {
+            return error.what();
+        }
+        return "accepted";
+    };
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"Weapons.xml", "", "missing"},
+        {"Weapons.xml", weapons.substr(0, weapons.size() / 2), "at byte"},
+        {"Weapons.xml", "<weapons/>", "0 weapons"},
+        {"Weapons.xml", replaced(weapons, "<clipPrice>120", "<clipPrice>dear"), "dear"},
+        {"Weapons.xml", replaced(weapons, " id=\"3\"", ""), "AK47"},
+        {"props.xml", "<things/>", "<props>"},
+        {"props.xml", replaced(props, ">Gloves<", ">gloves<"), "Gloves"},
+    };
+    for (const auto& [file, text, fault] : cases)
+        EXPECT_THAT(refusal(file, text), testing::AllOf(testing::HasSubstr(file), testing::HasSubstr(fault)));
+}
+
+TEST_F(Core, StatisticsAndStarsGoUnderTheKeysOfTheirModeAndMap)
+{
+    launch();
+    GameR::mapManager->SetCurMapIndex(3);
+    profile().setCTJ(true, 4, 1);
+    profile().setCTJ(false, 2, 0);
+    profile().setETJ(false, 9, 0);
+    profile().setETJ(false, 5, 0);
+    profile().setSTJ(true, 3, 2);
+    profile().setKTJ(false, 1, 0);
+    GameR::modeManager->setStars(GameMode::BreakBomb, 1, 3, 2);
+    GameR::modeManager->setStars(GameMode::SniperMode, 1, 3, 2);
+    GameR::modeManager->setSniperModeLevel(0, 6);
+    for (int i = 0; i < 9; ++i)
+        GameR::gameManager->AddYDCount();
+
+    const std::pair<const char*, int> expected[] = {{"P.CWinMap3", 1},
+                                                    {"P.CLostMap3", 1},
+                                                    {"P.CKillsMap3", 6},
+                                                    {"P.CKills", 0},
+                                                    {"P.EKills", 9},
+                                                    {"P.SHeadShots", 2},
+                                                    {"P.KLost", 1},
+                                                    {"BombBreakModeStarsFederal Prison3", 2},
+                                                    {"SniperModeLevelSea Fortress", 6},
+                                                    {"YDSTR", 7}};
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(Prefs::getInt(key), value) << key;
+    EXPECT_EQ(GameR::modeManager->getStars(GameMode::SniperMode, 1, 3), 0);
+    profile().getCTJ(2);
+    EXPECT_EQ(profile().CKills, 0);
+}
+
+TEST_F(Core, TheSpotFollowsTheSniperLevelAndIsOnTheGroundInOtherModes)
+{
+    launch();
+    GameR::modeManager->setSniperModeLevel(1, 4);
+    struct Case {
+        GameMode mode;
+        int map, level;
+        Spot spot;
+    };
+    using enum GameMode;
+    const Case cases[] = {
+        {SniperMode, 2, -1, {3, true, true}},    {SniperMode, 2, 10, {0, true, true}},
+        {SniperMode, 1, 3, {2, false, false}},   {SniperMode, 5, 7, {0, false, true}},
+        {HostageRescue, 1, 1, {2, false, true}}, {ZombieMode, 4, -1, {2, false, true}},
+    };
+    for (const Case& c : cases) {
+        GameR::modeManager->curMode = c.mode;
+        GameR::mapManager->curMapIndex = c.map;
+        GangsterManagerS::curSelectLevel = c.level;
+        const Spot spot = GameR::mapManager->curSpot();
+        EXPECT_EQ(std::tie(spot.index, spot.lookDown, spot.mayMove),
+                  std::tie(c.spot.index, c.spot.lookDown, c.spot.mayMove))
+            << c.map << ' ' << c.level;
+    }
+}
+
+TEST_F(Core, AMatchStartsWithTheGunHealthAndSpreadThatTheProfileEarns)
+{
+    enterMatch();
+    EXPECT_EQ(profile().curSelectedGun, GUNS::deagle);
+    EXPECT_EQ(profile().blood, 100);
+
+    GameR::gameManager->setPlayCount(1);
+    PropManagerR& props = *GameR::propManager;
+    for (PropR* prop : {&props.getArmor(1), &props.getGlove(2)}) {
+        prop->setCount(1);
+        props.EquipProp(*prop);
+    }
+    enterMatch();
+    EXPECT_EQ(profile().curSelectedGun, GUNS::M16);
+    EXPECT_EQ(profile().blood, 150);
+    EXPECT_FLOAT_EQ(ArmR::lSize, 8 * 1280.f / 800);
+
+    GameR::gameManager->setPlayCount(2);
+    GameR::weaponManager->EquipeGun(GUNS::BOMB);
+    profile().setLevel(5);
+    enterMatch(GameMode::ZombieMode);
+    seconds(0.5f);
+    EXPECT_EQ(profile().curSelectedGun, GUNS::M16);
+    EXPECT_FLOAT_EQ(profile().blood, 150 + 42);
+    EXPECT_TRUE(shows("Protect SJ,Need Kill 3 Zombie."));
+}
+
+TEST_F(Core, LevelsGrowByTheirTables)
+{
+    using Zombie = NumericalZombieModeManager;
+    using Bomb = NumericalBreakBombModeManager;
+    using Hostage = NumericalHostageRescueModeManager;
+    const std::array<int, 9> rows[] = {{1, 1, 1, 1, 2, 70, 1, 1, 50},      {3, 3, 1, 3, 4, 170, 3, 3, 150},
+                                       {4, 6, 1, 4, 5, 220, 4, 4, 200},    {6, 6, 1, 5, 7, 290, 5, 6, 270},
+                                       {10, 12, 2, 4, 1, 140, 4, 10, 320}, {19, 21, 1, 1, 10, 230, 1, 9, 210},
+                                       {20, 3, 2, 2, 1, 80, 2, 10, 260}};
+    for (const auto& row : rows) {
+        const int l = row[0];
+        EXPECT_EQ(row, (std::array{l, Zombie::getEnemyCountUnBoss(l), Zombie::getEnemyCountBoss(l),
+                                   Bomb::getNeedBreakBombCount(l), Bomb::getGangstersCount(l),
+                                   int(Bomb::getTimeLimit(l)), Hostage::getNeedRescueHostageCount(l),
+                                   Hostage::getGangstersCount(l), int(Hostage::getTimeLimit(l))}));
+    }
+    EXPECT_EQ(Zombie::needCoinsUpgrade(10), 5750);
+    EXPECT_FLOAT_EQ(Zombie::getPlayerDefense(5, 2), 84);
+    EXPECT_FLOAT_EQ(Zombie::getPlayerDefense(5, 9), 210);
+    EXPECT_FLOAT_EQ(Zombie::getHp(10, ZMB::MediumBoss), 660);
+    EXPECT_FLOAT_EQ(Zombie::getAtk(5, ZMB::Boss), 18);
+    EXPECT_FLOAT_EQ(NumericalEliteModeManager::getAtk(1, 1), 8.4f);
+    EXPECT_FLOAT_EQ(NumericalEliteModeManager::getAtk(1, 10), 20);
+    EXPECT_EQ(NumericalEliteModeManager::rewardCoinsHeadShot(25), 168);
+    EXPECT_EQ(Bomb::rewardCoins(2, 1, 3), 40);
+}
+
+TEST_F(Core, FirstMatchesAreEasyAndKillsPayForTheirRounds)
+{
+    launch();
+    using Competitive = NumericalCompetitiveModeManager;
+    GameR::gameManager->ydcount = 1;
+    EXPECT_EQ(Competitive::getAtk(), 1);
+    GameR::gameManager->ydcount = 4;
+    EXPECT_GE(Competitive::getAtk(), 2);
+    EXPECT_FLOAT_EQ(Competitive::getHitRate(50), 0.1f);
+    GameR::gameManager->ydcount = 5;
+    EXPECT_FLOAT_EQ(Competitive::getHitRate(50), 0.45f);
+
+    // The handgun's rounds cost 10 coins each.
+    EXPECT_EQ(NumericalZombieModeManager::rewardCoins(10), 200);
+    GameR::modeManager->curMode = GameMode::ZombieMode;
+    EXPECT_EQ(NumericalZombieModeManager::rewardCoins(10), 130);
+    GameR::weaponManager->EquipeGun(GUNS::BOMB);
+    EXPECT_EQ(NumericalZombieModeManager::rewardCoins(10), 60);
+}
+
+TEST_F(Core, TheLoadingCoverCanWaitForAnAdAndAStretchedObjectKeepsItsShape)
+{
+    launch({"--size", "1600x480"});
+    Object& stretched = Object::create("stretched");
+    stretched.add<SFY>();
+    seconds(0.5f);
+    EXPECT_EQ(stretched.localScale(), Vec3(0.5f, 1, 1));
+
+    GameR::gameState = GameState::LOADING;
+    Loading::loadScript->ShowStartAd();
+    tap("HostClose");
+    EXPECT_EQ(GameR::gameState, GameState::LOADING);
+    EXPECT_TRUE(runUntil([] { return GameR::gameState == GameState::MENU; }, 3));
+}
+
+} // namespace
+
+} // namespace kf

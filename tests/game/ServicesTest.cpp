@@ -1,0 +1,176 @@
+#include "content/ui/Kit.h"
+#include "engine/platform/Application.h"
+#include "engine/storage/Prefs.h"
+#include "game/services/ads/AdsTest.h"
+#include "game/services/ads/ZelbrookADsController.h"
+#include "game/services/kit/GameManager.h"
+#include "game/services/kit/LinkOpener.h"
+#include "game/services/kit/LogsKw.h"
+#include "game/services/kit/U3dCall.h"
+#include "game/ui/framework/PanelAll.h"
+#include "support/GameTest.h"
+
+namespace kf {
+
+namespace {
+
+class Services : public GameTest {
+protected:
+    /// With the ads loaded, and long enough ago for a return to bring one.
+    void settle(std::vector<std::string> flags = {})
+    {
+        launch(std::move(flags));
+        seconds(3);
+    }
+
+    std::string overlay() const { return game->state().overlay; }
+
+    void leaveAndReturn()
+    {
+        game->answer("background");
+        seconds(3);
+        game->answer("foreground");
+    }
+};
+
+TEST_F(Services, AnInterstitialRunsOnlyTheLastActionAfterTwoRealSeconds)
+{
+    settle();
+    Time::setScale(0);
+    int first = 0, second = 0;
+    GameManager::LoadGame([&] { ++first; });
+    EXPECT_EQ(overlay(), "interstitial");
+    tap("HostClose");
+    GameManager::GameOver([&] { ++second; });
+    tap("HostClose");
+    EXPECT_EQ(second, 0);
+
+    seconds(4);
+    EXPECT_EQ(overlay(), "");
+    EXPECT_EQ(std::pair(first, second), std::pair(0, 1));
+    EXPECT_EQ(GameKw::gameState, GameStateKw::GAMEOVER);
+}
+
+TEST_F(Services, PendingActionsAreDroppedWithTheirSceneOrByTheNextRequest)
+{
+    settle({"--ads", "off"});
+    int runs = 0;
+    AdsManager::ShowRewardAds([&] { ++runs; }, RewardItem::FreeCoins);
+    AdsManager::ShowRewardAds(RewardItem::FreeCoins);
+    game->message("ReceiveFromAndroid", "Reward");
+
+    AdsManager::ShowRewardAds([&] { ++runs; }, RewardItem::FreeCoins);
+    GameManager::BackMenu([&] { ++runs; });
+    enterMatch();
+    game->message("ReceiveFromAndroid", "UnityAdsReward");
+    game->message("ReceiveFromAndroid", "AdAdmobLoaded");
+    seconds(3);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(profile().getCoins(), 3000 + 2 * 2000);
+}
+
+TEST_F(Services, AReturnBringsAnInterstitialUnlessTheGameSentThePlayerAway)
+{
+    settle();
+    GameManager::ShareOther();
+    EXPECT_TRUE(shows("Krenfall Great Game. Download Url https://store.example.org/details?id=org.example.krenfall"));
+    seconds(3);
+    tap("HostClose");
+    EXPECT_EQ(overlay(), "");
+
+    leaveAndReturn();
+    EXPECT_EQ(overlay(), "interstitial");
+    seconds(3);
+    tap("HostClose");
+    EXPECT_EQ(overlay(), "");
+}
+
+TEST_F(Services, RemovingAdsStopsInterstitialsButNotVideos)
+{
+    settle();
+    AdsManager::SetRemoveAds(true);
+    bool ran = false;
+    GameManager::ExitGame([&] { ran = true; });
+    EXPECT_TRUE(ran);
+    leaveAndReturn();
+    leaveAndReturn();
+    Prefs::setInt("RemoveAD", 1);
+    ZelbrookADsController::Instance()->ShowVideo();
+    EXPECT_EQ(overlay(), "");
+
+    EXPECT_TRUE(AdsManager::HasRewardAds());
+    Object::create("AdsTest").add<AdsTest>().RewardAdsBtn();
+    watchVideo();
+    EXPECT_EQ(profile().getCoins(), 5000);
+}
+
+TEST_F(Services, TheEditorNeverCallsThePhoneAndGrantsAtOnce)
+{
+    settle({"--editor", "--verbose"});
+    int runs = 0;
+    GameManager::GamePause([&] { ++runs; });
+    AdsManager::ShowRewardAds([&] { ++runs; }, RewardItem::Default);
+    GameManager::RateGame();
+    for (int i = 0; i < 100; ++i)
+        GameManager::OpenPrivateURL();
+    frames(1);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(profile().getCoins(), 5000);
+    EXPECT_EQ(overlay(), "");
+    EXPECT_EQ(std::ranges::count(LogsKw::logstr, '\n'), LogsKw::keptLines);
+}
+
+TEST_F(Services, EachKitCallOpensItsPageAndScoresAreKept)
+{
+    settle();
+    GameManager::submitScore(Publisher::settings().leaderboards[1], 7);
+    GameManager::submitScore(Publisher::settings().leaderboards[1], 3);
+    GameManager::unlockAchievement(Publisher::settings().achievement);
+    content::kit::button(PanelAll::GetPanelAll(), "Link", "LINK", {0, 0}).object().add<LinkOpener>().Link =
+        "https://example.org/link";
+
+    const std::pair<std::function<void()>, const char*> pages[] = {
+        {GameManager::ShowLeaderboardsRequested, "Federal Prison: level 7"},
+        {GameManager::ShowAchievementsRequested, "unlocked"},
+        {GameManager::RateGame, "market://details?id=org.example.krenfall"},
+        {U3dCall::ShowMoreGames, "market://search?q=pub:Example Games"},
+        {GameManager::OpenPrivateURL, "https://example.org/privacy"},
+        {ZelbrookADsController::ShareURL, "Krenfall\nhttps://store.example.org/"},
+        {[&] { tap("Link"); }, "https://example.org/link"},
+    };
+    for (const auto& [open, text] : pages) {
+        open();
+        EXPECT_TRUE(shows(text)) << text;
+        while (!overlay().empty())
+            tap("HostClose");
+    }
+    Application::openAddress("file:///etc/passwd");
+    EXPECT_EQ(overlay(), "");
+}
+
+TEST_F(Services, ConsentIsAskedInTheAreaUntilItIsAnswered)
+{
+    settle({"--region", "eea"});
+    EXPECT_EQ(game->state().buttons, (std::vector<std::string>{"ConsentAbout", "ConsentNo", "ConsentYes"}));
+    Scenes::load(0);
+    seconds(1);
+    tap("ConsentNo");
+    EXPECT_EQ(Prefs::getString("mShowNonPersonalizedAdRequestsStr"), "true");
+
+    Scenes::load(0);
+    seconds(5);
+    EXPECT_FALSE(reachable("ConsentYes"));
+    GameManager::OpenPrivateURL();
+    EXPECT_TRUE(reachable("HostYes"));
+}
+
+TEST_F(Services, ConsentIsNotAskedElsewhere)
+{
+    settle();
+    EXPECT_FALSE(reachable("ConsentYes"));
+    EXPECT_EQ(Prefs::getString("isLocationInEeaStr"), "false");
+}
+
+} // namespace
+
+} // namespace kf
