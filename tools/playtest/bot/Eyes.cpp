@@ -28,7 +28,7 @@ std::optional<Sighting> sight(Object& target)
     std::ranges::stable_partition(boxes,
                                   [](const Ref<Collider>& box) { return box->object().tag() == Tags::GangsterHead; });
     const Vec3 sideways = normalized(glm::cross(Axis::up, target.position() - Eyes::position()));
-    for (const Vec2 glance : glances) {
+    for (const Vec2& glance : glances) {
         for (const Ref<Collider>& box : boxes) {
             const Vec3 point = box->object().pose().point(box->center) + sideways * glance.x + Axis::up * glance.y;
             const std::optional<Hit> hit = shotAlong(point - Eyes::position());
