@@ -68,6 +68,18 @@ void surroundings(const Site& site, Vec2 low, Vec2 high, float reach, Finish fin
     }
 }
 
+void drift(const Site& site, Vec3 radii, Color color)
+{
+    constexpr float MeanMottle = 0.94f, Lean = 0.25f;
+    Shape heap = Shapes::lathe({{1, -0.06f}, {0.72f, 0.26f}, {0.34f, 0.85f}, {0, 1}}, 9, false);
+    for (Vertex& vertex : heap.vertices) {
+        Vec3& p = vertex.position;
+        const float reach = 0.75f + 0.5f * Noise::smooth(Vec2(p.x, p.z) / 2.f + 0.5f, 3, 3, seedOf(site));
+        p = Vec3(p.x * reach + p.y * Lean, p.y, p.z * reach) * radii;
+    }
+    site.solid(Drifts, shaded(color, MeanMottle)).add(heap.shade(80));
+}
+
 void boulder(const Site& site, Vec3 radii, Color color)
 {
     site.solid(Rock, color).at({0, radii.y * 0.25f, 0}, {0, site.chance(1) * 40, 0}).add(lump(radii, 8, seedOf(site)));

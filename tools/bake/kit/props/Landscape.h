@@ -18,6 +18,8 @@ struct Range {
 void hills(const Site& site, const Range& range);
 /// The land out to `reach`, around a hole between two (x, z) corners that the map's own floors fill.
 void surroundings(const Site& site, Vec2 low, Vec2 high, float reach, Finish finish, Color color);
+/// A smooth heap of blown sand or snow, to walk over. Keep it at most a third as high as its smaller radius.
+void drift(const Site& site, Vec3 radii, Color color);
 /// A solid, faceted rock, partly sunk into the ground.
 void boulder(const Site& site, Vec3 radii, Color color);
 void tree(const Site& site, float height, Color leaves = rgb(0x667a38));
