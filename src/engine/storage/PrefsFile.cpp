@@ -1,10 +1,20 @@
 #include "engine/storage/PrefsFile.h"
 
+#include "engine/platform/Text.h"
+
 #include <sqlite3.h>
+
+#include <filesystem>
 
 namespace kf {
 
 namespace {
+
+std::string fileAddress(const std::string& path)
+{
+    return "file://"
+           + replaced(replaced(replaced(std::filesystem::absolute(path), "%", "%25"), "?", "%3F"), "#", "%23");
+}
 
 std::string textAt(sqlite3_stmt* row, int column)
 {
@@ -38,8 +48,12 @@ PrefsFile::PrefsFile(const std::string& path, Access access)
 {
     sqlite3* opened = nullptr;
     const int flags = access == Access::Write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    std::error_code error;
+    // With no log beside it, SQLite would want to create one even for reading.
+    const bool immutable = access == Access::Read && !std::filesystem::exists(path + "-wal", error);
+    const std::string address = fileAddress(path) + (immutable ? "?immutable=1" : "");
     // The folder is locked as a whole, so SQLite need not lock; it then also needs no shared-memory file.
-    const int result = sqlite3_open_v2(path.c_str(), &opened, flags, "unix-none");
+    const int result = sqlite3_open_v2(address.c_str(), &opened, flags | SQLITE_OPEN_URI, "unix-none");
     database.reset(opened);
     if (result != SQLITE_OK)
         fail();
