@@ -1,0 +1,109 @@
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/ScreenTexture.h"
+#include "engine/widgets/WidgetEvents.h"
+#include "game/core/GamePlayR.h"
+#include "game/player/Range.h"
+#include "game/player/controls/ArmR.h"
+#include "game/player/controls/CameraSliderClick.h"
+#include "game/player/controls/Joystick.h"
+#include "game/player/controls/MoveR.h"
+
+namespace kf {
+
+namespace {
+
+using ControlsTest = Range;
+
+class AnyFrameRateTest : public Range, public testing::WithParamInterface<int> {
+protected:
+    void runFrame() override { Engine::frame(1.f / float(GetParam())); }
+    void realSeconds(float duration) { frames(int(duration * float(GetParam()))); }
+};
+
+TEST_P(AnyFrameRateTest, ThreeFingersWalkLookAndFireAtOnce)
+{
+    arm(GUNS::M16);
+    steer({0, 1});
+    holdTrigger();
+    InputFeed::fingerDown(lookFinger, lookPixel);
+    runFrame();
+    for (int frame = 0; frame < 2 * GetParam(); ++frame) {
+        InputFeed::fingerSlide(lookFinger, {500.f / float(GetParam()), 0});
+        runFrame();
+    }
+    EXPECT_EQ(profile().shootCount, 19);
+    realSeconds(0.3f);
+    EXPECT_NEAR(heading(), 1000 * degreesPerPixel, 0.05f);
+    EXPECT_NEAR(walker().body->velocity().x, 4, 0.05f);
+}
+
+TEST_P(AnyFrameRateTest, TheViewGlidesWhileWalkingAndTurnsWithTheSameLag)
+{
+    realSeconds(2);
+    steer({0, 1});
+    realSeconds(1);
+    for (int frame = 0; frame < GetParam(); ++frame) {
+        const float before = eye().z;
+        runFrame();
+        ASSERT_NEAR((eye().z - before) * float(GetParam()), 4, 0.1f);
+    }
+    InputFeed::fingerDown(lookFinger, lookPixel);
+    runFrame();
+    InputFeed::fingerSlide(lookFinger, {80 / degreesPerPixel, 0});
+    frames(GetParam() / 30);
+    EXPECT_NEAR(heading(), 60, 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesASecond, AnyFrameRateTest, testing::Values(30, 60, 240));
+
+TEST_F(ControlsTest, TheViewStopsShortOfTheZenithAndSlowsWithTheZoom)
+{
+    lookBy({400, 200});
+    EXPECT_NEAR(heading(), 40, 0.1f);
+    EXPECT_NEAR(angleBetween(rig().look->object().forward(), Axis::up), 5, 0.1f);
+    gun().zoomFOV = 30;
+    press("Zoom");
+    seconds(1);
+    lookBy({40, 0});
+    EXPECT_NEAR(heading(), 60, 0.1f);
+    Time::setScale(0);
+    lookBy({40, 0});
+    EXPECT_NEAR(heading(), 60, 0.1f);
+}
+
+TEST_F(ControlsTest, TheSticksFingerNeverTurnsTheViewAndOthersDoNotDisturbIt)
+{
+    steer({0, 1});
+    InputFeed::fingerDown(9, stickPixel + Vec2(-120, 100));
+    frames(2);
+    InputFeed::fingerUp(9);
+    frames(2);
+    EXPECT_NEAR(GamePlayR::move->leftJoystick->position.y, 1, 0.001f);
+
+    InputFeed::fingerMove(stickFinger, {900, stickPixel.y});
+    seconds(0.5f);
+    EXPECT_TRUE(GamePlayR::move->bRight());
+    EXPECT_NEAR(heading(), 0, 0.001f);
+    letGo();
+    EXPECT_EQ(GamePlayR::move->leftJoystick->position, Vec2(0));
+}
+
+TEST_F(ControlsTest, TheCrosshairIsCentredAndSpreadsWhileFiring)
+{
+    const auto& pieces = GamePlayR::arm->arms;
+    const auto offset = [&](int piece) { return pieces[piece]->pixels.centre() - Vec2(640, 360); };
+    EXPECT_LT(glm::length(offset(ArmR::Left) + offset(ArmR::Right)), 0.01f);
+    EXPECT_LT(glm::length(offset(ArmR::Upper) + offset(ArmR::Lower)), 0.01f);
+    const float rest = offset(ArmR::Right).x;
+    holdTrigger();
+    seconds(0.95f);
+    EXPECT_NEAR(offset(ArmR::Upper).y, rest + ArmR::lSize, 0.1f);
+    releaseTrigger();
+    seconds(1);
+    EXPECT_NEAR(offset(ArmR::Upper).y, rest, 0.1f);
+}
+
+} // namespace
+
+} // namespace kf

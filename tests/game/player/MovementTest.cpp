@@ -1,0 +1,197 @@
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Time.h"
+#include "game/core/Layers.h"
+#include "game/player/Range.h"
+#include "game/player/movement/Footsteps.h"
+#include "game/player/movement/Ladder.h"
+#include "game/player/movement/WaterZone.h"
+
+namespace kf {
+
+namespace {
+
+using MovementTest = Range;
+
+struct Slide : Component {
+    Vec3 velocity{0};
+    void onFrame() override { object().setPosition(object().position() + velocity * Time::delta()); }
+};
+
+TEST_F(MovementTest, SpeedsFollowTheStickAndTheirSharesMultiply)
+{
+    struct Case {
+        Vec2 stick;
+        bool crouched;
+        Vec2 velocity;
+    };
+    for (const Case& each : {Case{{0, 1}, false, {0, 4}},
+                             {{0, -1}, false, {0, -2.4f}},
+                             {{1, 0}, false, {3.2f, 0}},
+                             {{-1, 1}, false, {-2.83f, 2.83f}},
+                             {{0, -1}, true, {0, -1.32f}}}) {
+        if (each.crouched)
+            press("Crouch");
+        steer(each.stick);
+        seconds(1);
+        const Vec3 before = feet();
+        seconds(1);
+        EXPECT_NEAR(feet().x - before.x, each.velocity.x, 0.03f);
+        EXPECT_NEAR(feet().z - before.z, each.velocity.y, 0.03f);
+    }
+}
+
+TEST_F(MovementTest, WalksUpARampAndStandsStillOnIt)
+{
+    addScenery(Ground().sheet({-3, 0, 2}, {0, 6, 10}, {6, 0, 0}));
+    steer({0, 1});
+    seconds(2);
+    letGo();
+    seconds(1);
+    const Vec3 rest = feet();
+    EXPECT_GT(rest.y, 2.5f);
+    seconds(3);
+    EXPECT_LT(glm::distance(feet(), rest), 0.01f);
+}
+
+TEST_F(MovementTest, ClimbsStairsButNotASteepSlope)
+{
+    Ground ground;
+    for (float step = 0; step < 10; ++step)
+        ground.block({-3, 0, 2 + 0.3f * step}, {6, 0.18f * (step + 1), 6});
+    addScenery(ground.sheet({-3, 1.8f, 8}, {0, 12, 8}, {6, 0, 0}));
+    steer({0, 1});
+    seconds(5);
+    EXPECT_GT(feet().z, 7);
+    EXPECT_NEAR(feet().y, 1.8f, 0.5f);
+}
+
+TEST_F(MovementTest, BacksAwayFromAWall)
+{
+    addScenery(Ground().block({-3, 0, 2}, {6, 3, 1}));
+    steer({0, 1});
+    seconds(1);
+    EXPECT_NEAR(feet().z, 1.4f, 0.11f);
+    steer({0, -1});
+    seconds(1);
+    EXPECT_LT(feet().z, -0.5f);
+}
+
+TEST_F(MovementTest, JumpsOnlyWhenRestedAndNotAiming)
+{
+    const auto jumpHeight = [&] {
+        press("Jump");
+        frames(5);
+        float height = 0;
+        runUntil([&] {
+            height = std::max(height, feet().y);
+            return walker().grounded;
+        });
+        return height;
+    };
+    EXPECT_NEAR(jumpHeight(), 1.2f, 0.12f);
+    frames(6);
+    EXPECT_LT(jumpHeight(), 0.1f);
+    seconds(0.5f);
+    EXPECT_GT(jumpHeight(), 1);
+    press("Zoom");
+    seconds(0.5f);
+    EXPECT_LT(jumpHeight(), 0.1f);
+}
+
+TEST_F(MovementTest, CrouchesUnderABeamAndCannotStandThere)
+{
+    addScenery(Ground().block({-3, 1.5f, 2}, {6, 1, 3}));
+    press("Crouch");
+    steer({0, 1});
+    ASSERT_TRUE(runUntil([&] { return feet().z > 3.5f; }));
+    press("Crouch");
+    frames(3);
+    EXPECT_TRUE(walker().stance.crouched);
+    ASSERT_TRUE(runUntil([&] { return feet().z > 6; }));
+    letGo();
+    press("Crouch");
+    seconds(1);
+    EXPECT_NEAR(eye().y, 2.02f, 0.03f);
+}
+
+TEST_F(MovementTest, OnlyALongFallHurts)
+{
+    for (const auto& [height, health] : {std::pair{5.f, 100.f}, {6.f, 88.f}}) {
+        standAt({0, height, 0});
+        seconds(2);
+        EXPECT_NEAR(profile().blood, health, 0.3f);
+    }
+}
+
+TEST_F(MovementTest, ClimbsALadderWithTheGunLowered)
+{
+    addScenery(Ground().block({-3, 0, 2}, {6, 5, 20}));
+    addZone({0, 2.5f, 1.85f}, {1, 5, 0.3f}).add<Ladder>();
+    lookBy({0, 30});
+    steer({0, 1});
+    ASSERT_TRUE(runUntil([&] { return feet().y > 1; }));
+    pullTrigger();
+    EXPECT_EQ(profile().shootCount, 0);
+    seconds(3);
+    EXPECT_NEAR(feet().y, 5, 0.05f);
+    EXPECT_GT(feet().z, 3);
+    pullTrigger();
+    EXPECT_EQ(profile().shootCount, 1);
+}
+
+TEST_F(MovementTest, PlungesUnhurtDrownsSlowlyAndSwimsOut)
+{
+    addZone({0, 4, 0}, {60, 8, 60}).add<WaterZone>();
+    addScenery(Ground().block({-30, 0, 12}, {60, 7.5f, 30}));
+    standAt({0, 16, 0});
+    ASSERT_TRUE(runUntil([&] { return walker().water.holdingBreath; }));
+    seconds(14.5f);
+    EXPECT_EQ(profile().blood, 100);
+    seconds(3);
+    EXPECT_EQ(profile().blood, 86);
+
+    lookBy({0, 45});
+    steer({0, 1});
+    ASSERT_TRUE(runUntil([&] { return feet().z > 11; }));
+    seconds(1);
+    EXPECT_NEAR(eye().y, 8.2f, 0.2f);
+    press("Jump");
+    seconds(1.5f);
+    EXPECT_NEAR(feet().y, 7.5f, 0.05f);
+}
+
+TEST_F(MovementTest, RidesAPlatformUntilSteppingOff)
+{
+    Object& platform = addBox({0, 0.5f, 5}, {4, 1, 4}, Layers::MovingPlatform);
+    standAt({0, 1, 5});
+    seconds(0.5f);
+    platform.add<Slide>().velocity = {2, 0.5f, 0};
+    seconds(2);
+    EXPECT_LT(glm::distance(feet(), Vec3(4, 2, 5)), 0.1f);
+    steer({0, 1});
+    seconds(2);
+    EXPECT_FALSE(walker().object().parent());
+    EXPECT_NEAR(feet().y, 0, 0.05f);
+}
+
+TEST_F(MovementTest, SprintKeyRunsUntilOutOfBreathAndBlocksFire)
+{
+    rig().player->keys.sprint = Key::LeftShift;
+    steer({0, 1});
+    InputFeed::key(Key::LeftShift, true);
+    seconds(2);
+    pullTrigger();
+    EXPECT_NEAR(walker().body->velocity().z, 9, 0.05f);
+    EXPECT_EQ(profile().shootCount, 0);
+    seconds(4);
+    pullTrigger();
+    EXPECT_NEAR(walker().body->velocity().z, 4, 0.05f);
+    EXPECT_EQ(profile().shootCount, 1);
+    EXPECT_LT(angleBetween(gun().object().forward(), rig().camera->forward()), 0.1f);
+}
+
+} // namespace
+
+} // namespace kf
