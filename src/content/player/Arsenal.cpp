@@ -27,7 +27,6 @@ enum class Trigger { Automatic, Single, Selectable };
 struct Handling {
     GUNS gun;
     Trigger trigger;
-    float zoomFOV;
     float kickUp, kickSide;
     /// Of the flash and of the spent case; 1 is a rifle's.
     float flashSize, shellSize;
@@ -37,20 +36,20 @@ struct Handling {
 
 // clang-format off
 constexpr Handling handlings[] = {
-    // gun          trigger              zoom  up    side  flash shell
-    {GUNS::M16,     Trigger::Selectable, 48,   2.0f, 0.7f, 1.0f, 1.0f},
-    {GUNS::AWP,     Trigger::Single,     55,   8.0f, 1.2f, 1.4f, 1.3f, 0.7f},
-    {GUNS::AK47,    Trigger::Selectable, 48,   2.8f, 1.0f, 1.2f, 1.0f},
-    {GUNS::SL8G,    Trigger::Single,     55,   4.0f, 0.8f, 1.1f, 1.0f},
-    {GUNS::AS50,    Trigger::Single,     55,   9.0f, 1.8f, 1.8f, 1.6f},
-    {GUNS::M400,    Trigger::Single,     55,   3.6f, 0.8f, 1.1f, 1.0f},
-    {GUNS::WA2000,  Trigger::Single,     55,   6.0f, 1.0f, 1.3f, 1.3f},
-    {GUNS::deagle,  Trigger::Single,     50,   5.5f, 1.0f, 0.9f, 0.7f},
-    {GUNS::P90,     Trigger::Selectable, 50,   1.3f, 0.7f, 0.8f, 0.7f},
-    {GUNS::M249,    Trigger::Automatic,  50,   2.2f, 1.1f, 1.3f, 1.0f},
-    {GUNS::MG3,     Trigger::Automatic,  50,   2.0f, 1.3f, 1.4f, 1.1f},
-    {GUNS::Gatling, Trigger::Automatic,  52,   1.5f, 1.4f, 1.6f, 1.1f},
-    {GUNS::BOMB,    Trigger::Single,     60,   0.0f, 0.0f, 0.0f, 0.0f},
+    // gun          trigger              up    side  flash shell
+    {GUNS::M16,     Trigger::Selectable, 2.0f, 0.7f, 1.0f, 1.0f},
+    {GUNS::AWP,     Trigger::Single,     8.0f, 1.2f, 1.4f, 1.3f, 0.7f},
+    {GUNS::AK47,    Trigger::Selectable, 2.8f, 1.0f, 1.2f, 1.0f},
+    {GUNS::SL8G,    Trigger::Single,     4.0f, 0.8f, 1.1f, 1.0f},
+    {GUNS::AS50,    Trigger::Single,     9.0f, 1.8f, 1.8f, 1.6f},
+    {GUNS::M400,    Trigger::Single,     3.6f, 0.8f, 1.1f, 1.0f},
+    {GUNS::WA2000,  Trigger::Single,     6.0f, 1.0f, 1.3f, 1.3f},
+    {GUNS::deagle,  Trigger::Single,     5.5f, 1.0f, 0.9f, 0.7f},
+    {GUNS::P90,     Trigger::Selectable, 1.3f, 0.7f, 0.8f, 0.7f},
+    {GUNS::M249,    Trigger::Automatic,  2.2f, 1.1f, 1.3f, 1.0f},
+    {GUNS::MG3,     Trigger::Automatic,  2.0f, 1.3f, 1.4f, 1.1f},
+    {GUNS::Gatling, Trigger::Automatic,  1.5f, 1.4f, 1.6f, 1.1f},
+    {GUNS::BOMB,    Trigger::Single,     0.0f, 0.0f, 0.0f, 0.0f},
 };
 // clang-format on
 
@@ -127,7 +126,6 @@ void addWeapon(PlayerWeapons& holder, const Handling& handling)
     WeaponBehavior& weapon = addSlot(holder, nameOf(handling.gun));
     weapon.haveWeapon = true;
     weapon.canZoom = !weapon.isGrenade();
-    weapon.zoomFOV = handling.zoomFOV;
     weapon.semiAuto = handling.trigger == Trigger::Single;
     weapon.fireModeSelectable = handling.trigger == Trigger::Selectable;
     weapon.noammoSnd = sound("gun_dry");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/widgets/Widgets.h"
 #include "game/core/Layers.h"
 #include "game/core/Messages.h"

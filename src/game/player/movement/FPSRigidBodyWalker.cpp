@@ -39,6 +39,7 @@ void FPSRigidBodyWalker::onStep()
     if (inControl)
         object().setEuler({0, rig.look->object().euler().y, 0});
     readInput();
+    stance.answerRequest();
     sprint.step();
     grounded = ground.probe() || climbing || water.swimming;
     if (!grounded)

@@ -3,7 +3,7 @@
 #include "game/core/Order.h"
 #include "game/player/PlayerPart.h"
 #include "game/player/movement/Airborne.h"
-#include "game/player/movement/Ground.h"
+#include "game/player/movement/Footing.h"
 #include "game/player/movement/Sprint.h"
 #include "game/player/movement/Stance.h"
 #include "game/player/movement/Swimming.h"
@@ -36,7 +36,7 @@ public:
     Sprint sprint{*this};
     Airborne air{*this};
     Swimming water{*this};
-    Ground ground{*this};
+    Footing ground{*this};
 
     Ref<RigidBody> body;
     Ref<CapsuleCollider> capsule;
@@ -63,7 +63,6 @@ public:
 private:
     int order() const override { return Order::FPSRigidBodyWalker; }
     void onCreate() override;
-    void onFrame() override { stance.answerRequest(); }
     void onStep() override;
 
     void readInput();

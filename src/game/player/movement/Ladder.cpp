@@ -9,8 +9,6 @@ void Ladder::onInside(FPSRigidBodyWalker& walker)
 {
     walker.climbing = true;
     walker.noClimbingSfx = !playClimbingAudio;
-    if (!walker.pushingAhead())
-        walker.stance.crouchState = false;
 }
 
 void Ladder::onLeft(FPSRigidBodyWalker& walker)

@@ -18,17 +18,12 @@ void Stance::start()
 void Stance::answerRequest()
 {
     const bool offTheGround = walker.water.swimming || walker.climbing;
-    if (!PlayUI::playUIScript->bCrouch || offTheGround) {
-        crouchState = false;
-        if (crouched && (walker.sprint.sprintActive || offTheGround))
-            tryToStand();
-    } else if (!std::exchange(crouchState, true)) {
-        if (crouched) {
-            tryToStand();
-        } else {
-            crouched = true;
-            walker.sprint.sprintActive = false;
-        }
+    const bool asked = PlayUI::playUIScript->bCrouch && !offTheGround;
+    if (asked && !crouched) {
+        crouched = true;
+        walker.sprint.sprintActive = false;
+    } else if (crouched && (asked || offTheGround || walker.sprint.sprintActive)) {
+        tryToStand();
     }
 }
 

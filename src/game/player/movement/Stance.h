@@ -14,8 +14,6 @@ public:
     float crouchHeightPercentage = 0.5f;
 
     bool crouched = false;
-    /// The present crouch request has been answered.
-    bool crouchState = false;
     /// The eyes' height above the middle of the body.
     float midPos = 0.9f;
 
@@ -25,6 +23,7 @@ public:
     bool lowerThan(float share) const { return crouched || midPos < standingCamHeight() * share; }
 
     void start();
+    /// Once in each physics step, which is as long as a request lasts.
     void answerRequest();
     /// Tells whether there was room.
     bool tryToStand();

@@ -1,4 +1,4 @@
-#include "game/player/movement/Ground.h"
+#include "game/player/movement/Footing.h"
 
 #include "engine/physics/Collider.h"
 #include "game/core/Layers.h"
@@ -7,7 +7,7 @@
 
 namespace kf {
 
-bool Ground::probe()
+bool Footing::probe()
 {
     const float heightMod = walker.stance.playerHeightMod;
     const float capsuleCastHeight = heightMod * 0.5f + (heightMod > 1 ? 0.25f : 0.75f);
@@ -20,7 +20,7 @@ bool Ground::probe()
     return Physics::sphereCast(down, walker.capsule->radius() * 0.9f, capsuleCastHeight, walker.clipMask).has_value();
 }
 
-bool Ground::wallAhead() const
+bool Footing::wallAhead() const
 {
     const Object& self = walker.object();
     const float heightMod = walker.stance.playerHeightMod;
@@ -33,7 +33,7 @@ bool Ground::wallAhead() const
     return hit && !hit->body;
 }
 
-void Ground::TrackCollision(const Collision& col)
+void Footing::TrackCollision(const Collision& col)
 {
     constexpr float steepestPlatform = 70;
     Object& self = walker.object();
@@ -49,7 +49,7 @@ void Ground::TrackCollision(const Collision& col)
     }
 }
 
-void Ground::endCollision()
+void Footing::endCollision()
 {
     if (walker.object().parent())
         walker.object().setParent(nullptr);
@@ -57,7 +57,7 @@ void Ground::endCollision()
     walker.water.inWater = false;
 }
 
-bool Ground::tooSteep(Vec3 normal) const
+bool Footing::tooSteep(Vec3 normal) const
 {
     return angleBetween(normal, Axis::up) > float(slopeLimit) && !walker.water.inWater;
 }

@@ -6,7 +6,7 @@
 namespace kf {
 
 /// What the player stands on: whether it is there, how steep it is, what it is made of, and whether it moves.
-class Ground : public WalkerPart {
+class Footing : public WalkerPart {
 public:
     using WalkerPart::WalkerPart;
 
