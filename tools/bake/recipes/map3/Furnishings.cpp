@@ -168,7 +168,7 @@ void cells(const Site& site, int count)
         if (i % 2 == 1)
             torch(cell.at({-Width / 2, 2.3f, -0.3f}));
     }
-    railing(site, {{0.1f, Height, -Depth - 0.25f}, {length - 4, Height, -Depth - 0.25f}}, Iron);
+    railing(site, {{0.1f, Height, -Depth - 0.25f}, {length - 4.8f, Height, -Depth - 0.25f}}, Iron);
 }
 
 void lift(const Site& site, float height)
