@@ -62,6 +62,16 @@ TEST_F(Weapons, TheHipPoseLeavesTheCrosshairFree)
     });
 }
 
+TEST_F(Weapons, NoReloadCoversTheCrosshair)
+{
+    forEach([&](const ModelData& model) {
+        for (float time = 0; time < reloadTime; time += 0.15f) {
+            const PosedModel posed(model, {"Reload", time});
+            EXPECT_FALSE(RayTracer(posed.corners()).cast(Ray{}).has_value()) << "at " << time;
+        }
+    });
+}
+
 TEST_F(Weapons, OpenSightsShowWhatIsJustAboveTheFrontPost)
 {
     const std::set<std::string> withoutOpenSights{"AWP", "SL8G", "AS50", "M400", "WA2000", "BOMB"};

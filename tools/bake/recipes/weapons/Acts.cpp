@@ -91,12 +91,14 @@ void swapMagazine(Stance& stance, const Handling& weapon, float time, float out,
 /// The move that brings a gun's magazine into view.
 Pose showingMagazine(const Handling& weapon)
 {
-    constexpr float BehindGrip = -150;
+    constexpr float BehindGrip = -150, RifleLength = 560;
     if (weapon.magazineDraw.y > 0)
         return moved({-10, 45, 130}, {-4, -30, 20});
     if (weapon.magazineHold.position.z < BehindGrip)
-        return moved({0, 95, 230}, {-2, -30, -48});
-    return moved({-15, 76, 150}, {-13, -20, -26});
+        return moved({40, 80, 230}, {0, -22, -48});
+    // A long barrel swings less, so as to stay clear of the crosshair.
+    const float swing = std::min(1.f, RifleLength / weapon.muzzle.z);
+    return moved({30, 74, 150}, {-13 * swing, -15 * swing, -28});
 }
 
 Stance changeMagazine(const Handling& weapon, float time, float length)
@@ -105,7 +107,7 @@ Stance changeMagazine(const Handling& weapon, float time, float length)
     const float in = 0.56f * length + 0.08f, bolt = 0.94f * length - 0.42f;
     const bool boltOnRight = weapon.boltHandle.x > 0;
     const Pose shown = showingMagazine(weapon);
-    const Pose cocking = boltOnRight ? moved({-15, 20, 70}, {-7, -10, 24}) : moved({0, 20, 130}, {-7, -20, -4});
+    const Pose cocking = boltOnRight ? moved({15, 14, 70}, {-4, -7, 24}) : moved({30, 14, 130}, {-4, -10, -6});
     stance.gun = Keys<Pose>{{0, Rest},       {0.17f * length, shown}, {in, shown * moved({0, -6, 0}, {2, 3, 4})},
                             {bolt, cocking}, {bolt + 0.22f, cocking}, {length, Rest}}(time);
     swapMagazine(stance, weapon, time, 0.15f * length, in);
@@ -117,9 +119,9 @@ Stance changeBelt(const Handling& weapon, float time, float length)
 {
     Stance stance(weapon);
     const auto at = [&](float share) { return share * length; };
-    const Pose shown = moved({0, 30, 130}, {-7, -26, 4}), cocking = moved({-10, 10, 70}, {-6, -10, 16});
+    const Pose shown = moved({60, 24, 130}, {-3, -15, 2}), cocking = moved({-10, 10, 70}, {-6, -10, 16});
     stance.gun =
-        Keys<Pose>{{0, Rest},          {at(0.1f), shown},    {at(0.45f), shown * moved({0, 22, 0}, {-3, 0, -14})},
+        Keys<Pose>{{0, Rest},          {at(0.1f), shown},    {at(0.45f), shown * moved({0, 22, 0}, {0, 0, -14})},
                    {at(0.72f), shown}, {at(0.85f), cocking}, {at(0.9f), cocking},
                    {length, Rest}}(time);
     const float raised = Keys<float>{{at(0.1f), 0}, {at(0.17f), 1}, {at(0.69f), 1}, {at(0.74f), 0, Ease::In}}(time);
@@ -140,7 +142,7 @@ Stance throwGrenade(const Handling& weapon, float time, float length)
 {
     constexpr float Pull = 0.36f, Release = 1.7f;
     Stance stance(weapon);
-    const Pose offered = moved({-70, 30, 10}, {0, 10, 12}), woundUp = moved({190, 90, -260}, {-45, 20, -20});
+    const Pose offered = moved({-25, 5, 20}, {0, -8, 10}), woundUp = moved({190, 90, -260}, {-45, 20, -20});
     stance.gun = Keys<Pose>{{0, Rest},
                             {Pull - 0.1f, offered},
                             {Pull + 0.05f, offered},

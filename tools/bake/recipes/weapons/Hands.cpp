@@ -5,7 +5,7 @@
 namespace kf::bake {
 namespace {
 
-constexpr Finish Glove{Stuff::Polymer, rgb(0x5c5d58)};
+constexpr Finish Glove{Stuff::Polymer, rgb(0x625f55)};
 constexpr Finish Skin{Stuff::Polymer, rgb(0xe6ae8a)};
 constexpr Finish Padding{Stuff::Polymer, rgb(0xb09a6e)};
 constexpr Finish Sleeve{Stuff::Cloth, Colors::white};

@@ -87,7 +87,7 @@ Handling m249(const Pieces& gun)
     buttPad(body, -318, -118, 14);
     belt(gun.magazine, feedPath({-28, 20}), 54, 60);
     return {.action = Action::BeltFed,
-            .hip = {190, -128, 515},
+            .hip = {160, -128, 515},
             .muzzle = flashHider(body, 552, 13),
             .eject = {24, -10, 80},
             .sight = peepSight(gun.cover, {-56, 46}, Line),
@@ -138,7 +138,7 @@ Handling mg3(const Pieces& gun)
     drum(Blued).turned({{32, 10}, {42, 14}}).block({33, -4}, {42, 58}, 10, 1);
     belt(gun.magazine, feedPath({-30, 16}), 44, 72);
     return {.action = Action::BeltFed,
-            .hip = {188, -118, 505},
+            .hip = {158, -118, 505},
             .muzzle = {0, 0, 622},
             .eject = {10, -40, 80},
             .sight = notchSight(body, {190, 52}, Line),
@@ -183,7 +183,7 @@ Handling gatling(const Pieces& gun)
     screws(gun.cover.at({-46, 0, 0}), {{54, 32}, {118, 32}}, 34);
     belt(gun.magazine, feedPath({-60, 12}), 50, 72);
     return {.action = Action::BeltFed,
-            .hip = {225, -146, 590},
+            .hip = {189, -146, 590},
             .muzzle = {0, 20, 644},
             .eject = {50, -10, 80},
             .sight = reflexSight(body, {0, 66}, 94),

@@ -25,7 +25,7 @@ Shape withWornEdges(Shape shape, bool (*isEdge)(Vec3 absoluteNormal))
 Color worn(Finish finish)
 {
     const bool bare = finish.stuff == Stuff::Metal;
-    return blend(shaded(finish.color, 1.15f), rgb(0xe4e8ec), bare ? 0.3f : 0.08f);
+    return blend(shaded(finish.color, 1.15f), rgb(0xe8e6e2), bare ? 0.3f : 0.08f);
 }
 
 } // namespace

@@ -90,7 +90,7 @@ Handling m400(const Pieces& gun)
     body(Sand).moulded({{-300, -10}, {-300, -104}, {-276, -104}, {-168, -30}, {-168, -10}}, 24, 4);
     body(Recess).mark({{-280, -30}, {-280, -80}, {-208, -30}}, 24);
     buttPad(body, -300, -108, 25);
-    return {.hip = {180, -130, 530},
+    return {.hip = {151, -130, 530},
             .muzzle = {0, 0, 626},
             .sight = scope(body, {.centre = {36, 64}, .base = 33, .length = 270, .objective = 24}),
             .right = pistolGrip(body, {0, -44}, Sand),
@@ -132,7 +132,7 @@ Handling ak47(const Pieces& gun)
 
     body(Birch).hull({{-320, -122, -12, 38}, {-190, -72, -4, 37}, {-165, -60, -8, 34}, {-92, -32, 5, 31}}, 0.8f);
     buttPad(body, -318, -124, -10, 40);
-    return {.hip = {165, -108, 465},
+    return {.hip = {139, -108, 465},
             .muzzle = {0, 0, 568},
             .sight = notchSight(body, {110, 42}, Line),
             .right = pistolGrip(body, {0, -37}, Walnut),
@@ -204,7 +204,7 @@ Handling p90(const Pieces& gun)
     gun.magazine(Black).block({-178, 14}, {-150, 41}, 49, 4);
     for (float z = -140; z < 84; z += 11)
         gun.magazine(Brass).pin({z, 32}, 4, 48, 6).block({z - 3, 38}, {z + 3, 39.4f}, 32);
-    return {.hip = {175, -138, 570},
+    return {.hip = {147, -138, 570},
             .muzzle = flashHider(body, 152, 10),
             .eject = {10, -80, -170},
             .sight = reflexSight(body, {10, 71}, 98),

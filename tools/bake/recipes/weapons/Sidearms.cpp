@@ -43,7 +43,7 @@ Handling deagle(const Pieces& gun)
     const Pen magazine = gun.magazine(Blued);
     magazine.slab({{-68, -36}, {-28, -36}, {-54, -134}, {-96, -134}}, 20).block({-104, -142}, {-44, -134}, 28, 2);
     const Hold grip = triggerGroup(body, {0, -33});
-    return {.hip = {135, -68, 520},
+    return {.hip = {108, -68, 520},
             .muzzle = {0, 0, 168},
             .eject = {12, 12, 10},
             .sight = notchSight(slide, {-68, 14}, Line),
@@ -54,7 +54,7 @@ Handling deagle(const Pieces& gun)
             .boltHandle = {-6, -4, -74},
             .boltTravel = 42,
             .kick = 1.8f,
-            .climb = 6};
+            .climb = 4.5f};
 }
 
 Handling grenade(const Pieces& gun)
@@ -79,9 +79,9 @@ Handling grenade(const Pieces& gun)
 
     gun.bolt(Steel).pin({2, 58}, 1.6f, 30).at({-27, 54, 0}, {10, -20, 0}).hoop(14, 2.4f, 2.4f, 14);
     return {.action = Action::Thrown,
-            .hip = {150, -92, 520},
+            .hip = {112, -92, 520},
             .muzzle = {0, 0, 40},
-            .right = {{{0, -34, 0}, fromEuler({0, -25, 0})}, {27, 28}, Grasp::Fist},
+            .right = {{{0, -26, 0}, fromEuler({0, -25, 0})}, {27, 28}, Grasp::Fist},
             .left = {upright({-260, -260, -60}), {8, 10}, Grasp::Fist},
             .boltHandle = {-38, 50, 0}};
 }

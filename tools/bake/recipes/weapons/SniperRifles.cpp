@@ -76,7 +76,7 @@ Handling awp(const Pieces& gun)
     gun.bolt(Blued).turned({{-102, 7}, {-96, 13}, {-72, 14}}).add(Shapes::sphere(Vec3(11), 8).place({knob}));
     gun.bolt(Red).dot({0, 0, -102.4f}, 3);
     return {.action = Action::BoltAction,
-            .hip = {182, -124, 550},
+            .hip = {153, -124, 550},
             .muzzle = muzzleBrake(body, 712, {30, 28, 68}),
             .sight = scope(body, {.centre = {46, 60}, .base = 27, .length = 330, .objective = 30}),
             .right = thumbholeStock(stock, -44, -320),
@@ -107,7 +107,7 @@ Handling sl8g(const Pieces& gun)
     body(Black).slab({{-84, 24}, {-76, 46}, {250, 46}, {284, 22}, {254, 22}, {240, 37}, {-30, 37}, {-40, 24}}, 22, 2);
     rail(body, {-60, 46}, 190);
     body(Blued).turned({{380, 11}, {590, 10.5f}, {590, 13}, {614, 13}, {617, 10}});
-    return {.hip = {182, -142, 550},
+    return {.hip = {153, -142, 550},
             .muzzle = {0, 0, 617},
             .sight = scope(body, {.centre = {34, 82}, .base = 54, .length = 250, .objective = 22}),
             .right = thumbholeStock(shell, -44, -310),
@@ -141,7 +141,7 @@ Handling as50(const Pieces& gun)
     body(Black).hull({{-280, 6, 36, 44}, {-160, 6, 36, 44}, {-146, 6, 24, 36}});
     body(Blued).wire({{0, -76, -280}, {0, -140, -274}}, 8);
     buttPad(body, -318, -120, 28, 46);
-    return {.hip = {192, -144, 570},
+    return {.hip = {161, -144, 570},
             .muzzle = muzzleBrake(body, 780, {58, 40, 100}),
             .eject = {26, 8, 100},
             .sight = scope(body, {.centre = {30, 76}, .base = 40, .length = 350, .objective = 33}),
@@ -173,7 +173,7 @@ Handling wa2000(const Pieces& gun)
     buttPad(body, -300, -146, 40, 50);
     rail(body, {-70, 34}, 190);
     bipod(body.at({0, 36, 372}, {0, 0, 180}), {0, -2}, -150);
-    return {.hip = {186, -138, 580},
+    return {.hip = {156, -138, 580},
             .muzzle = flashHider(body, 460, 14),
             .eject = {24, 0, -150},
             .sight = scope(body, {.centre = {26, 76}, .base = 42, .length = 300, .objective = 29}),

@@ -35,7 +35,7 @@ struct Pieces {
 struct Handling {
     Action action = Action::SelfLoading;
     /// Where its origin is, seen from the eye.
-    Vec3 hip{172, -122, 490};
+    Vec3 hip{144, -122, 490};
     Vec3 muzzle{0};
     Vec3 eject{18, 5, 60};
     Vec3 sight{0};
