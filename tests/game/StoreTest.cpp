@@ -1,0 +1,381 @@
+#include "game/ui/menu/store/Store.h"
+#include "engine/platform/Application.h"
+#include "engine/storage/Prefs.h"
+#include "engine/widgets/Slider.h"
+#include "game/core/catalog/PropManagerR.h"
+#include "game/core/catalog/WeaponManagerR.h"
+#include "game/core/loading/Loading.h"
+#include "game/enemies/modes/GangsterManagerS.h"
+#include "game/services/kit/GameImp.h"
+#include "game/ui/match/OverUI.h"
+#include "game/ui/menu/dialogs/DefenseUI.h"
+#include "game/ui/menu/dialogs/Shop.h"
+#include "game/ui/menu/dialogs/WeaponRecommend.h"
+#include "game/ui/menu/dialogs/WpRecommend.h"
+#include "game/ui/menu/store/Exit.h"
+#include "game/ui/menu/store/GuideMenu.h"
+#include "game/ui/menu/store/Menu.h"
+#include "game/ui/menu/store/RecommendUI.h"
+#include "support/GameTest.h"
+
+namespace kf {
+namespace {
+
+constexpr int startingCoins = 3000;
+constexpr int videoCoins = 2000;
+
+class StoreTest : public GameTest {
+protected:
+    /// As a player who has been through the tutorial.
+    void openStore(std::vector<std::string> flags = {})
+    {
+        launch(std::move(flags));
+        GuideMenu::guideMenuScript->setGuidedMenu(true);
+        tap("Play");
+    }
+
+    void tapAll(std::initializer_list<std::string_view> buttons)
+    {
+        for (const std::string_view button : buttons)
+            tap(button);
+    }
+
+    void watch(std::string_view button)
+    {
+        tap(button);
+        watchVideo();
+    }
+
+    void awaitScene(std::string_view scene)
+    {
+        runUntil([&] { return Scenes::activeName() == scene; }, 10);
+        ASSERT_EQ(Scenes::activeName(), scene);
+        seconds(0.5f);
+    }
+
+    std::string screen() const { return game->state().state; }
+    static int coins() { return profile().getCoins(); }
+    static int kits() { return GameR::propManager->getMedical().count; }
+    static WeaponR& weapon(GUNS gun) { return GameR::weaponManager->weapon(gun); }
+};
+
+TEST_F(StoreTest, BuysAsManyAsTheCoinsPayFor)
+{
+    openStore();
+    const struct {
+        int coins, count, price, bought;
+        const char* screen;
+    } cases[] = {{1000, 5, 300, 3, "MAP"},    {900, 3, 300, 3, "MAP"},        {1000, 3, 0, 0, "MAP"},
+                 {1000, -2, 300, 0, "MAP"},   {1000, 1 << 30, 4, 250, "MAP"}, {299, 1, 300, 0, "NOCOINS"},
+                 {-900, 1, 300, 0, "NOCOINS"}};
+    for (const auto& sale : cases) {
+        SCOPED_TRACE(testing::Message() << sale.count << " at " << sale.price << " with " << sale.coins);
+        profile().setCoins(sale.coins);
+        EXPECT_EQ(Shop::Buy(sale.count, sale.price, true), sale.bought);
+        EXPECT_EQ(coins(), sale.coins - sale.bought * sale.price);
+        EXPECT_EQ(screen(), sale.screen);
+    }
+    tap("Close");
+    EXPECT_EQ(Shop::Buy2(1, 300), 0);
+    EXPECT_TRUE(shows("Not Enough Coins."));
+    EXPECT_EQ(screen(), "MAP");
+}
+
+TEST_F(StoreTest, SellsGunsClipsKitsAndDefenseWithoutAds)
+{
+    openStore({"--ads", "off"});
+    WeaponR& rifle = weapon(GUNS::AK47);
+    const int clips = rifle.clips;
+    profile().setCoins(rifle.price + 2 * rifle.clipPrice + 1);
+    tapAll({"Weapon", "LW3", "TryGun", "Watch", "UnlockButton"});
+    EXPECT_TRUE(rifle.active);
+    EXPECT_EQ(profile().getCurSelectedSubGun(), GUNS::AK47);
+    tap("BuyClipsButton");
+    EXPECT_EQ(rifle.clips, clips + 2);
+    EXPECT_EQ(coins(), 1);
+    tapAll({"LW1", "EquipButton"});
+    EXPECT_EQ(profile().getCurSelectedSubGun(), GUNS::M16);
+
+    const int kitsBefore = kits();
+    profile().setCoins(2 * GameR::propManager->getMedical().price + Store::getUpgradePrice() + 77);
+    tapAll({"Defense", "Reduce", "Add", "BuyM", "Upgrade"});
+    EXPECT_EQ(kits(), kitsBefore + 2);
+    EXPECT_TRUE(shows("Defense:1") && shows("Avoid 1.96% AD") && shows("77"));
+    tapAll({"Upgrade", "Close", "Play"});
+    EXPECT_EQ(profile().deflevel(), 1);
+    awaitScene("map2");
+}
+
+TEST_F(StoreTest, TutorialPaysForItselfAndLeadsIntoTheFirstMatch)
+{
+    launch();
+    const int kitsBefore = kits(), clips = weapon(GUNS::deagle).clips;
+    tap("Play");
+    for (const char* button :
+         {"Defense", "BuyM", "Upgrade", "Weapon", "LW8", "BuyClipsButton", "TabMap", "Map1", "Play"}) {
+        ASSERT_EQ(game->state().buttons, std::vector<std::string>{button});
+        tap(button);
+    }
+    awaitScene("map1");
+    EXPECT_EQ(coins(), startingCoins);
+    EXPECT_EQ(kits(), kitsBefore + 1);
+    EXPECT_EQ(profile().deflevel(), 1);
+    EXPECT_EQ(weapon(GUNS::deagle).clips, clips + 5);
+    EXPECT_TRUE(Prefs::getBool("GuidedMenuStr"));
+}
+
+TEST_F(StoreTest, GridStartsOnlyLevelsThatWereReached)
+{
+    openStore();
+    GameR::modeManager->setSniperModeLevel(2, 14);
+    tapAll({"Map3", "Pre", "Level4", "Next", "Level1", "Level3", "Play"});
+    awaitScene("map3");
+    EXPECT_EQ(GangsterManagerS::curSelectLevel, 13);
+}
+
+TEST_F(StoreTest, BackKeyClimbsToTheExitDialog)
+{
+    openStore();
+    tap("Map1");
+    for (const char* expected : {"MAP", "MENU", "EXIT", "EXIT"}) {
+        game->back();
+        frames(2);
+        EXPECT_EQ(screen(), expected);
+    }
+    tap("Close");
+    EXPECT_EQ(screen(), "MENU");
+    tap("Exit");
+    EXPECT_FALSE(Application::quitRequested);
+    tap("Exit");
+    EXPECT_TRUE(Application::quitRequested);
+}
+
+TEST_F(StoreTest, LookSettingsAreSavedAsTheyChange)
+{
+    launch();
+    tap("Set");
+    Store::storeScript->sensitivity->setValue(0.49f);
+    Store::storeScript->smoothSpeedSlider->setValue(1);
+    EXPECT_TRUE(shows("1.00") && shows("2.02"));
+    EXPECT_FLOAT_EQ(Prefs::getFloat("sensitivity"), 1);
+    EXPECT_FLOAT_EQ(Prefs::getFloat("smoothSpeed"), 2.02f);
+}
+
+TEST_F(StoreTest, OnlyAVideoWatchedToTheEndGrantsAndOnlyByItsSlot)
+{
+    openStore();
+    const int kitsBefore = kits();
+    tapAll({"Defense", "FreeM", "HostClose"});
+    EXPECT_EQ(screen(), "DEFENSE");
+    EXPECT_EQ(kits(), kitsBefore);
+
+    watch("FreeM");
+    EXPECT_TRUE(shows("X5"));
+    tap("OK");
+    watch("FreeD");
+    EXPECT_EQ(coins(), startingCoins);
+    watch("GetFreeCoins");
+    tap("OK");
+    EXPECT_EQ(kits(), kitsBefore + 5);
+    EXPECT_EQ(profile().deflevel(), 1);
+    EXPECT_EQ(coins(), startingCoins + videoCoins);
+    EXPECT_TRUE(shows("5000"));
+}
+
+TEST_F(StoreTest, VideosAddUpToAGunAndAMap)
+{
+    openStore();
+    MapR& prison = GameR::mapManager->GetMapByIndex(1);
+    prison.setActive(false);
+    tapAll({"TabMap", "Map2"});
+    for (int video = 0; video < prison.watchAdCount; ++video) {
+        EXPECT_FALSE(prison.Active());
+        watch("Watch");
+    }
+    EXPECT_TRUE(prison.Active());
+    EXPECT_EQ(screen(), "MAP");
+
+    // The store and the offer count toward the same unlock.
+    weapon(GUNS::AK47).watchAds = 2;
+    tapAll({"Weapon", "LW3"});
+    watch("Watch");
+    EXPECT_FALSE(weapon(GUNS::AK47).active);
+    EXPECT_EQ(WeaponRecommend::getRecommendWeaponIndex(), int(GUNS::AK47));
+    tapAll({"TabMap", "WpGift", "Gun3"});
+    EXPECT_TRUE(shows("Watched 1 Videos"));
+    watch("Watch");
+    tap("OK");
+    EXPECT_EQ(screen(), "MAP");
+    EXPECT_EQ(profile().getCurSelectedGun(), GUNS::AK47);
+    EXPECT_EQ(WeaponRecommend::getRecommendWeaponIndex(), int(GUNS::AWP));
+}
+
+TEST_F(StoreTest, StackedDialogsUnwindInOrder)
+{
+    openStore();
+    tapAll({"WpGift", "Gun3", "Buy"});
+    watch("Watch");
+    tapAll({"OK", "OpenShop"});
+    watch("FreeCoins");
+    game->message("ReceiveFromAndroid", "Reward");
+    tap("OK");
+    EXPECT_EQ(screen(), "IAPSHOP");
+    tap("Close");
+    EXPECT_EQ(screen(), "NOCOINS");
+    EXPECT_EQ(coins(), startingCoins + 3 * videoCoins);
+    tapAll({"Close", "Buy", "OK"});
+    EXPECT_EQ(screen(), "MAP");
+    EXPECT_TRUE(weapon(GUNS::AK47).active);
+    EXPECT_TRUE(shows(std::to_string(startingCoins + 3 * videoCoins - weapon(GUNS::AK47).price)));
+}
+
+TEST_F(StoreTest, TrialGunLastsOneMatch)
+{
+    openStore();
+    tapAll({"Weapon", "LW2"});
+    watch("TryGun");
+    tapAll({"OK", "Play"});
+    awaitScene("map2");
+    EXPECT_EQ(profile().getCurSelectedGun(), GUNS::AWP);
+    OverUI::EndMatch(true, 0);
+    runUntil([&] { return screen() == "QGAMEOVER"; }, 10);
+    EXPECT_FALSE(weapon(GUNS::AWP).active);
+    EXPECT_EQ(profile().getCurSelectedMainGun(), GUNS::deagle);
+
+    tap("MenuBtn");
+    awaitScene("UI2");
+    EXPECT_EQ(screen(), "WPRECOMMEND");
+    tap("Close");
+    EXPECT_TRUE(Store::isTab(GameR::gameState));
+}
+
+TEST_F(StoreTest, OfferInAMatchReturnsToWhereItWasOpened)
+{
+    enterMatch();
+    seconds(1);
+    const int grenades = weapon(GUNS::BOMB).clips;
+    profile().setCoins(weapon(GUNS::AK47).price);
+    tapAll({"Pause", "WpReco", "Gun3", "Buy", "OK"});
+    EXPECT_EQ(screen(), "PAUSE");
+    EXPECT_EQ(profile().getCurSelectedGun(), GUNS::AK47);
+    EXPECT_TRUE(reachable("WpReco"));
+
+    enterMatch();
+    seconds(1);
+    WpRecommend::wpRecommendScript->Show(true, GUNS::BOMB);
+    EXPECT_EQ(game->state().buttons, std::vector<std::string>{"Get"});
+    tapAll({"Get", "OK"});
+    EXPECT_EQ(screen(), "GUIDEPLAY");
+    EXPECT_EQ(weapon(GUNS::BOMB).clips, grenades + 3);
+    EXPECT_TRUE(Prefs::getBool("RewardBombGetedStr"));
+}
+
+TEST_F(StoreTest, EveryServiceButtonShowsSomethingAndLeadsBack)
+{
+    launch({"--region", "other"});
+    GuideMenu::guideMenuScript->setGuidedMenu(true);
+    const struct {
+        const char* way;
+        std::vector<const char*> buttons;
+    } pages[] = {{nullptr, {"Rate", "Share", "More", "Game1", "Private", "GetFreeCoins", "MoreGun", "Exit"}},
+                 {"Play", {"GetFreeCoins", "WpGift", "DefenseGift", "ACHV", "Shop", "Rank1", "Rank4"}},
+                 {"Defense", {"StartGift"}},
+                 {"Set", {"Rate", "Game1"}}};
+    for (const auto& page : pages) {
+        if (page.way)
+            tap(page.way);
+        const std::string home = screen();
+        for (const char* button : page.buttons) {
+            SCOPED_TRACE(button);
+            tap(button);
+            ASSERT_FALSE(reachable("Play"));
+            for (int layer = 0; layer < 3 && !reachable("Play"); ++layer)
+                tap(game->state().overlay.empty() ? "Close" : "HostClose");
+            ASSERT_TRUE(reachable("Play"));
+            EXPECT_EQ(screen(), home);
+        }
+    }
+}
+
+TEST_F(StoreTest, GrantForAScreenThatIsGoneGivesNothing)
+{
+    using enum RewardItem;
+    const auto expectNothingFrom = [&](std::initializer_list<RewardItem> slots) {
+        const std::string before = screen();
+        for (const RewardItem slot : slots) {
+            GameImp::fr = slot;
+            game->message("ReceiveFromAndroid", "Reward");
+            EXPECT_EQ(screen(), before) << nameOf(slot);
+        }
+        EXPECT_EQ(coins(), startingCoins);
+        EXPECT_EQ(profile().deflevel(), 0);
+    };
+    launch();
+    expectNothingFrom({Revive, GetFreeMorG, UnlockMap, WpRecommend, RecommendUI, Defense, RewardX10Coins, TryGun});
+    enterMatch();
+    seconds(1);
+    expectNothingFrom({UnlockMap, RecommendUI, WpFromStore, Defense, TryGunFromStore});
+}
+
+TEST_F(StoreTest, PhoneSideCreditsOnlyWholeNumbers)
+{
+    openStore();
+    game->message("PayItemByAds", "lots");
+    game->message("PayItemByAds", "250");
+    EXPECT_TRUE(shows("3250"));
+}
+
+TEST_F(StoreTest, LoadoutSellsItsGunAndLeadsBackOrIntoTheMatch)
+{
+    openStore();
+    RecommendUI& loadout = *RecommendUI::recommendUIScript;
+    tap("Map1");
+    loadout.Show(true);
+    const GUNS offered = loadout.curTjWp;
+    watch("Watch");
+    EXPECT_EQ(weapon(offered).WatchedAds(), 1);
+    profile().setCoins(weapon(offered).price);
+    tapAll({"Buy", "OK"});
+    EXPECT_EQ(profile().getCurSelectedGun(), offered);
+    EXPECT_NE(loadout.curTjWp, offered);
+    tap("Back");
+    EXPECT_EQ(screen(), "LEVEL");
+    tap("Back");
+    EXPECT_EQ(screen(), "MAP");
+
+    loadout.Show(true);
+    tap("Play");
+    awaitScene("map1");
+}
+
+TEST_F(StoreTest, EntriesWithoutAButtonStillWork)
+{
+    launch({"--ads", "off"});
+    DefenseUI::result = 1;
+    Menu::ShowPopDelay();
+    tapAll({"Upgrade", "Close"});
+    EXPECT_EQ(profile().deflevel(), 1);
+
+    for (int gun = 0; gun < gunCount; ++gun)
+        GameR::weaponManager->SetGunActive(GUNS(gun));
+    DefenseUI::result = 0;
+    Menu::ShowPopDelay();
+    Loading::loadScript->ShowStartAd();
+    Loading::loadScript->HideLoadingDeleay();
+    seconds(3);
+    EXPECT_EQ(screen(), "MENU");
+
+    Menu::menuScript->DelayOpenExitDialog();
+    seconds(3);
+    EXPECT_EQ(screen(), "EXIT");
+    Exit::exitScript->ShowExitLabel();
+    EXPECT_TRUE(game->state().buttons.empty());
+
+    Store::storeScript->start(Store::loadScene());
+    seconds(1);
+    EXPECT_EQ(Store::LScene, "map2");
+    EXPECT_FLOAT_EQ(GameR::async->progress, SceneLoad::readyProgress);
+}
+
+} // namespace
+} // namespace kf
