@@ -202,7 +202,7 @@ TEST_F(StoreTest, VideosAddUpToAGunAndAMap)
     EXPECT_FALSE(weapon(GUNS::AK47).active);
     EXPECT_EQ(WeaponRecommend::getRecommendWeaponIndex(), int(GUNS::AK47));
     tapAll({"TabMap", "WpGift", "Gun3"});
-    EXPECT_TRUE(shows("Watched 1 Videos"));
+    EXPECT_TRUE(shows("Watched 1 of 2 Videos"));
     watch("Watch");
     tap("OK");
     EXPECT_EQ(screen(), "MAP");
@@ -242,11 +242,28 @@ TEST_F(StoreTest, TrialGunLastsOneMatch)
     EXPECT_FALSE(weapon(GUNS::AWP).active);
     EXPECT_EQ(profile().getCurSelectedMainGun(), GUNS::deagle);
 
-    tap("MenuBtn");
+    tapAll({"HostClose", "MenuBtn"});
     awaitScene("UI2");
     EXPECT_EQ(screen(), "WPRECOMMEND");
     tap("Close");
     EXPECT_TRUE(Store::isTab(GameR::gameState));
+}
+
+TEST_F(StoreTest, TrialAlsoEndsWhenTheMatchIsLeft)
+{
+    openStore();
+    tapAll({"WpGift", "Gun3"});
+    watch("TryGun");
+    tapAll({"OK", "Play"});
+    awaitScene("map2");
+    EXPECT_EQ(profile().getCurSelectedSubGun(), GUNS::AK47);
+    tap("Pause");
+    runUntil([&] { return reachable("HostClose") || reachable("Exit"); }, 5);
+    if (reachable("HostClose"))
+        tap("HostClose");
+    tap("Exit");
+    awaitScene("UI2");
+    EXPECT_EQ(profile().getCurSelectedSubGun(), GUNS::M16);
 }
 
 TEST_F(StoreTest, OfferInAMatchReturnsToWhereItWasOpened)
@@ -352,6 +369,7 @@ TEST_F(StoreTest, EntriesWithoutAButtonStillWork)
 {
     launch({"--ads", "off"});
     DefenseUI::result = 1;
+    profile().setCoins(Store::getUpgradePrice());
     Menu::ShowPopDelay();
     tapAll({"Upgrade", "Close"});
     EXPECT_EQ(profile().deflevel(), 1);

@@ -52,7 +52,11 @@ Object& gunNumbers(Node parent, Vec2 at, Vec2 size, int rows)
     Object& property = group(parent, "Property", at);
     for (int i = 0; i < rows; ++i) {
         const float y = size.y * (0.5f - (float(i) + 0.5f) / float(rows));
-        statRow(property, "line" + toText(i + 1), captions[i], {0, y}, size.x).value.object().name = "value";
+        Label& value = statRow(property, "line" + toText(i + 1), captions[i], {0, y}, size.x).value;
+        value.object().name = "value";
+        // In the body font, the "S" of seconds reads as a 5.
+        value.font = Type::displayFont;
+        value.fontSize = 20;
     }
     return property;
 }

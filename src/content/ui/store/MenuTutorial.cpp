@@ -21,7 +21,7 @@ constexpr const char* texts[] = {"Welcome! Let's gear you up. Open DEFENSE.",
                                  "Stock up on clips. These are on us too.",
                                  "You are ready. Open MAPS.",
                                  "Choose your first map.",
-                                 "Start level 1. Good hunting!"};
+                                 "Start the level. Good hunting!"};
 static_assert(std::size(texts) == std::size(GuideMenu::hints));
 
 /// Darkens the screen around a hole, without drawing any pixel twice.
@@ -37,16 +37,26 @@ void darkenAround(Object& hint, Vec2 low, Vec2 high)
     darken({high.x, low.y}, {edge.x, high.y});
 }
 
-/// An arrow at the side of the hole that has room, and the text behind the arrow.
+/// Over the footer is where the toast appears, so its buttons are explained from the side.
+Vec2 sideWithRoom(Vec2 at)
+{
+    const StoreFrame frame;
+    if (at.y < frame.bottom)
+        return {-1, 0};
+    if (at.y > frame.top)
+        return {0, -1};
+    return at.x < frame.left / 2 ? Vec2{1, 0} : Vec2{0, 1};
+}
+
+/// An arrow beside the hole, and the text behind the arrow.
 void explain(Object& hint, std::size_t number, Vec2 at, Vec2 size)
 {
     constexpr Vec2 plate{400, 62};
     constexpr float arrowRoom = 44;
-    const bool beside = size.y > 2 * plate.y;
-    const Vec2 away = beside ? Vec2{1, 0} : Vec2{0, at.y > 0 ? -1 : 1};
+    const Vec2 away = sideWithRoom(at);
 
     Sprite& arrow = icon(hint, "left", {0, 0}, 32, Palette::amber);
-    arrow.object().setLocalEuler({0, 0, 90 * away.y});
+    arrow.object().setLocalEuler({0, 0, away.x < 0 ? 180 : 90 * away.y});
     TweenPosition& nudge = arrow.object().add<TweenPosition>();
     nudge.from = at + away * (size / 2.f + 16.f);
     nudge.to = nudge.from + away * 10.f;
@@ -66,9 +76,9 @@ void explain(Object& hint, std::size_t number, Vec2 at, Vec2 size)
 void spotlight(Object& hint, std::size_t number, const Object& target)
 {
     const Vec2 at = Vec2(target.position() - hint.position()) / UiRoot::pixelsPerUnit();
-    const Vec2 size = target.get<Button>()->size + 4.f;
+    const Vec2 size = target.get<Button>()->size;
     darkenAround(hint, at - size / 2.f, at + size / 2.f);
-    panel(hotspot(hint, target.name, at, size), "Frame", {0, 0}, size + 2.f, "frame");
+    panel(hotspot(hint, target.name, at, size), "Frame", {0, 0}, size + 4.f, "frame");
     explain(hint, number, at, size);
 }
 

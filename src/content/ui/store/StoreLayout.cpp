@@ -15,7 +15,7 @@ namespace {
 constexpr float margin = 12;
 constexpr float headerHeight = 44;
 /// A wider or taller screen shows more of the backdrop.
-constexpr Vec2 largestFrame{940, 500};
+constexpr Vec2 largestFrame{940, 552};
 
 void addHeader(Store& store, const StoreFrame& frame)
 {
@@ -81,7 +81,7 @@ Store& addStore(Object& screens)
     Store& store = screens.add<Store>();
     Object& root = hidden(group(screens, "Store"));
     store.storeObj = root;
-    dimmer(root, 0.7f);
+    dimmer(root, 0.84f);
     addMapTab(store);
     addWeaponTab(store);
     addDefenseTab(store);

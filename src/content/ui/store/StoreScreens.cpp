@@ -4,6 +4,7 @@
 #include "game/core/loading/Loading.h"
 #include "game/core/loading/LoadingToPlay.h"
 #include "game/ui/menu/store/Exit.h"
+#include "game/ui/menu/store/MatchPreview.h"
 #include "game/ui/menu/store/Menu.h"
 
 namespace kf::content {
@@ -30,7 +31,7 @@ void addMainColumn(Object& menu)
 {
     constexpr float left = 46, width = 250, x = left + width / 2;
     Object& edge = anchor(menu, "Left", Anchor::left);
-    sprite(edge, "Shade", "fade", {260, 0}, {520, UiRoot::screenSize().y}, faded(Palette::ink, 0.92f));
+    sprite(edge, "Shade", "fade", {320, 0}, {640, UiRoot::screenSize().y}, Palette::ink);
     label(edge, "Title", "KRENFALL", {left - 2, 128}, Type::banner.sized(84).left().shadowed());
     rectangle(edge, "Accent", {left + 48, 86}, {96, 5}, Palette::amber);
     primaryButton(edge, "Play", "PLAY", {x, 12}, {width, 64});
@@ -63,12 +64,26 @@ void addMainMenu(Object& screens)
     menu.exitObj = addExitDialog(screens).root;
 }
 
+/// Above the word and the bar of a loading screen, which move down to make room.
+void addMatchPreview(Object& cover)
+{
+    constexpr float drop = 160;
+    for (const char* part : {"Label", "Track", "Foreground"})
+        cover.find(part)->setLocalPosition(cover.find(part)->localPosition() - Vec3{0, drop, 0});
+    Sprite& card = panel(cover, "Card", {0, 46}, {400, 280});
+    MatchPreview& preview = cover.add<MatchPreview>();
+    preview.picture = sprite(card, "Picture", "", {0, 24}, {384, 216});
+    preview.mapName = label(card, "Name", "", {-184, -112}, Type::title.sized(30).left());
+    preview.level = label(card, "Level", "", {184, -112}, Type::heading.right().tinted(Palette::amber));
+}
+
 void addLoadingScreens(Object& screens)
 {
     screens.add<Loading>().loadObj = loadingBar(screens, "Cover").object();
     LoadingToPlay& toPlay = screens.add<LoadingToPlay>();
     toPlay.slider = loadingBar(screens, "LoadingToPlay");
     toPlay.go = toPlay.slider->object();
+    addMatchPreview(*toPlay.go);
 }
 
 } // namespace

@@ -104,7 +104,7 @@ void addGunSheet(Store& store, const StoreFrame& frame, float from)
     store.clipPrice = clips.detail;
     store.unlockButton = offer::priceButton(page, "UnlockButton", second, buttonSize, "UNLOCK").button.object();
     store.tryGun = group(page, "Videos");
-    offer::videoButton(store.tryGun, "Watch", first, buttonSize);
+    offer::videoButton(store.tryGun, "Watch", first, buttonSize, "FREE UNLOCK");
     offer::videoButton(store.tryGun, "TryGun", {first.x + 8, frame.bottom + 34}, buttonSize);
 }
 

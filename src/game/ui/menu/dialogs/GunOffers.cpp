@@ -121,8 +121,9 @@ void showVideoTerms(const Object& screen, GUNS gun)
 {
     Parts::setText(screen, "TryGun/WatchCount", fmt::format(StringKw::PlayGunOnce, nameOf(gun)));
     Parts::setText(screen, "TryGun/WatchedCount", fmt::format(StringKw::WatchVideo, 1));
-    Parts::setText(screen, "Watch/WatchCount", fmt::format(StringKw::WatchVideo, weapon(gun).watchAds));
-    Parts::setText(screen, "Watch/WatchedCount", fmt::format(StringKw::WatchedVideo, weapon(gun).WatchedAds()));
+
+    Parts::setText(screen, "Watch/WatchedCount",
+                   fmt::format("Watched {} of {} Videos", weapon(gun).WatchedAds(), weapon(gun).watchAds));
 }
 
 std::string priceText(GUNS gun)
