@@ -51,7 +51,7 @@ Vec2 sideWithRoom(Vec2 at)
 /// An arrow beside the hole, and the text behind the arrow.
 void explain(Object& hint, std::size_t number, Vec2 at, Vec2 size)
 {
-    constexpr Vec2 plate{400, 62};
+    constexpr Vec2 plate{360, 62};
     constexpr float arrowRoom = 44;
     const Vec2 away = sideWithRoom(at);
 

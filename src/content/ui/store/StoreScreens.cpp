@@ -84,6 +84,7 @@ void addLoadingScreens(Object& screens)
     toPlay.slider = loadingBar(screens, "LoadingToPlay");
     toPlay.go = toPlay.slider->object();
     addMatchPreview(*toPlay.go);
+    raise(toPlay.go, Depth::toast + 1);
 }
 
 } // namespace

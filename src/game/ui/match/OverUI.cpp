@@ -73,6 +73,7 @@ void OverUI::abandonMatch()
 {
     ended = true;
     GameR::gameManager->SetbGameOver(true);
+    MatchRecords::endGunTrials();
 }
 
 void OverUI::reopenMatch()
