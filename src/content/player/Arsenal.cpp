@@ -100,7 +100,9 @@ void furnish(WeaponBehavior& weapon, const Handling& handling)
     weapon.muzzle.point = mesh.findBelow("Muzzle");
     if (weapon.isGrenade())
         return;
-    weapon.carry.weaponZoomPosition = -Vec2(mesh.pose().localPoint(mesh.findBelow("Sight")->position()));
+    // A scoped rifle shows only between two shots, and must not hide the target then.
+    const float raised = WeaponManagerR::isSniper(handling.gun) ? 0.25f : 1;
+    weapon.carry.weaponZoomPosition = -raised * Vec2(mesh.pose().localPoint(mesh.findBelow("Sight")->position()));
     addMuzzle(weapon.muzzle, handling.flashSize);
     addEjector(weapon.ejector, mesh.findBelow("Eject"), handling);
 }

@@ -41,7 +41,7 @@ void addJoystick(Object& gameplay)
 
 void addCrosshair(Object& gameplay)
 {
-    constexpr float length = 9, thickness = 2.5f, gap = 4;
+    constexpr float length = 11.25f, thickness = 3.75f, gap = 3.75f;
     constexpr Vec2 middle{400, 240};
     // The crosshair scales a piece's height by the screen's width but its place by the screen's height.
     const float halfHeight = thickness / 2 * (float(Screen::width) / middle.x) / (float(Screen::height) / middle.y);

@@ -102,7 +102,7 @@ TEST_F(MovementTest, JumpsOnlyWhenRestedAndNotAiming)
 
 TEST_F(MovementTest, CrouchesUnderABeamAndCannotStandThere)
 {
-    addScenery(Ground().block({-3, 1.5f, 2}, {6, 1, 3}));
+    addScenery(Ground().block({-3, 1.5f, 2}, {6, 1, 3}).sheet({-3, 1.5f, 2}, {6, 0, 0}, {0, 0, 3}));
     press("Crouch");
     steer({0, 1});
     ASSERT_TRUE(runUntil([&] { return feet().z > 3.5f; }));

@@ -82,7 +82,7 @@ TEST_F(WeaponTest, EveryGunAimsFiresAndReloads)
         press("Zoom");
         seconds(1);
         const Vec3 sight = rig().camera->pose().localPoint(gun().weaponMesh->findBelow("Sight")->position());
-        EXPECT_LT(glm::length(Vec2(sight)), 0.001f);
+        EXPECT_EQ(glm::length(Vec2(sight)) < 0.001f, !WeaponManagerR::isSniper(GUNS(index)));
         EXPECT_NEAR(Camera::main()->fieldOfView, gun().zoomFOV, 0.1f);
         EXPECT_GT(rig().sights->WeapCameraObj->fieldOfView, 0);
         pullTrigger();
