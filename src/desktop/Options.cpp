@@ -53,7 +53,8 @@ void addChoice(CLI::App& app, const char* flag, Value& value, std::vector<std::p
     const auto choose = [&value, choices](const std::string& name) {
         value = std::ranges::find(choices, name, &std::pair<std::string, Value>::first)->second;
     };
-    app.add_option_function<std::string>(flag, choose, help)->check(CLI::IsMember(choices))->type_name("");
+    CLI::Option* option = app.add_option_function<std::string>(flag, choose, help)->check(CLI::IsMember(choices));
+    option->option_text(option->get_validator(0)->get_description());
 }
 
 } // namespace

@@ -60,10 +60,34 @@ void startVideo(Window::Kind kind)
 struct Window::Video {
     ~Video()
     {
-        SDL_GL_DeleteContext(context);
-        if (window)
-            SDL_DestroyWindow(window);
+        close();
         SDL_Quit();
+    }
+
+    /// Replaces the window that is open.
+    bool open(const Options& options, Uint32 flags, int samples)
+    {
+        close();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+            SDL_GL_SetAttribute(channel, 8);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        window = SDL_CreateWindow("Krenfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, flags);
+        context = window ? SDL_GL_CreateContext(window) : nullptr;
+        return context;
+    }
+
+    void close()
+    {
+        if (context)
+            SDL_GL_DeleteContext(std::exchange(context, nullptr));
+        if (window)
+            SDL_DestroyWindow(std::exchange(window, nullptr));
     }
 
     SDL_Window* window = nullptr;
@@ -73,21 +97,17 @@ struct Window::Video {
 Window::Window(const Options& options, Kind kind)
     : video(std::make_unique<Video>()), screenSize(options.width, options.height)
 {
-    startVideo(kind);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
-        SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-
+    constexpr int samplesOnACard = 4;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen && kind != Kind::Offscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    video->window = SDL_CreateWindow("Krenfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                     options.height, flags);
-    video->context = video->window ? SDL_GL_CreateContext(video->window) : nullptr;
-    if (!video->context)
+
+    startVideo(kind);
+    bool opened = video->open(options, flags, 0);
+    // Smooth edges cost a graphics card next to nothing, and a software rasteriser half its speed.
+    if (opened && !Renderer::inSoftware())
+        opened = video->open(options, flags, samplesOnACard) || video->open(options, flags, 0);
+    if (!opened)
         throw Refusal(fmt::format("The game needs OpenGL ES 3, which is not to be had here: {}", SDL_GetError()));
     SDL_GL_SetSwapInterval(kind == Kind::ForPlay ? 1 : 0);
     Renderer::start();
@@ -162,6 +182,8 @@ void Window::discardEvents()
 
 void Window::handleWindowEvent(const SDL_Event& event, Host& host, KeysAndMouse& controls)
 {
+    if (event.window.windowID != SDL_GetWindowID(video->window))
+        return;
     switch (event.window.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -59,6 +59,11 @@ bool Renderer::started()
     return device;
 }
 
+bool Renderer::inSoftware()
+{
+    return render::isSoftwareRasteriser();
+}
+
 void Renderer::prepareScene()
 {
     Texture::releaseUnused();

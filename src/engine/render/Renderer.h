@@ -10,6 +10,8 @@ namespace kf::Renderer {
 void start();
 void stop();
 bool started();
+/// Whether the current context draws without a graphics card. It may be asked before `start`.
+bool inSoftware();
 
 /// Uploads what a new scene holds, and every loaded model, and draws each shader once, so that no frame of play has to.
 void prepareScene();

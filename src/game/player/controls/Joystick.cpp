@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/ScreenTexture.h"
+#include "game/player/controls/CameraSliderClick.h"
 #include "game/ui/framework/AdjustGui.h"
 
 #include <algorithm>
@@ -81,7 +82,9 @@ void Joystick::onFrame()
         ResetJoystick();
     for (const Touch& touch : Input::touches()) {
         const bool hit = touchPad ? touchZone.contains(touch.position) : gui->hitTest(touch.position);
-        if (hit && !holds(touch.fingerId))
+        // The zoom slider can lie over the knob; its flag is already clear when its finger lifts.
+        const bool mayTake = !CameraSliderClick::bClickCameraSlider && touch.phase != TouchPhase::Ended;
+        if (hit && mayTake && !holds(touch.fingerId))
             latch(touch);
         if (holds(touch.fingerId))
             follow(touch);
