@@ -49,6 +49,14 @@ Path spread(const Path& candidates, std::size_t count, float spacing, Path chose
     return chosen;
 }
 
+/// Seen from above, an area lies low in the view, so it is put to the left of the gun in hand.
+Quat facing(const Spot& spot)
+{
+    constexpr float OneStorey = 2.5f, PastTheGun = 10;
+    const float aside = spot.stand.y - spot.area.y > OneStorey ? PastTheGun : 0;
+    return angleAxis(aside, Axis::up) * lookRotation(flattened(spot.area - spot.stand));
+}
+
 /// The first point is the group's own node, and the others are its children.
 void addGroup(ModelBuilder& model, const std::string& path, const Path& points, std::size_t fewest)
 {
@@ -94,8 +102,7 @@ void Survey::addPoints(ModelBuilder& model, int mapNumber) const
     for (std::size_t k = 0; k < plan.spots.size(); ++k) {
         const Spot spot{floorUnder(plan.spots[k].stand), plan.spots[k].area, plan.spots[k].radius};
         const int node = model.nodeAt(fmt::format("PlayerPosition/Map{}/PlayerPos{}", mapNumber, k));
-        model.data.nodes[node].pose = {spot.stand + Axis::up * PlayerCentre,
-                                       lookRotation(flattened(spot.area - spot.stand))};
+        model.data.nodes[node].pose = {spot.stand + Axis::up * PlayerCentre, facing(spot)};
         addAreaPoints(model, fmt::format("{}/Pos{}", points, k), spot);
     }
     addMapPoints(model, points);

@@ -89,8 +89,9 @@ void shotPile(const Site& site)
 void tent(const Site& site)
 {
     const Outline profile{{2.3f, 0}, {2.1f, 1.9f}, {0.9f, 2.8f}, {0, 3.9f}};
-    site.solid(Canvas, Dressed).add(Shapes::lathe(profile, 10).shade(0));
-    site.draw(Canvas, Blue).add(Shapes::lathe({{2.2f, 1.55f}, {2.22f, 1.9f}, {1.75f, 2.2f}}, 10, false).shade(0));
+    const Site faceOn = site.at({}, 18);
+    faceOn.solid(Canvas, Dressed).add(Shapes::lathe(profile, 10).shade(0));
+    faceOn.draw(Canvas, Blue).add(Shapes::lathe({{2.2f, 1.55f}, {2.22f, 1.9f}, {1.75f, 2.2f}}, 10, false).shade(0));
     site.draw(Canvas, rgb(0x2a2622)).polygon({{-0.7f, 0, -2.23f}, {0, 1.55f, -2.08f}, {0.7f, 0, -2.23f}});
     site.draw(Metal, Gold).cone({0, 3.7f, 0}, {0, 4.5f, 0}, 0.08f, 0, 4);
 }

@@ -29,10 +29,10 @@ void bakePrison(const Output& output)
                               {{-30, 0, -9}, {-22, 0, 12}, 10},
                               {{6, 0, -20}, {27, 0, -20}, 9},
                               {{-15, 0, 4}, {3, 0, 6}, 8},
-                              {{2, 0, -25}, {-21, 0, -14}, 9},
+                              {{-17, 0, -25}, {2, 0, -19}, 9},
                               {{14, 0, -14}, {20, 0, 11}, 10}},
                     .crystal = {0, 0, -3}};
-    level.bake(output, plan, Viewpoint::looking({-9, 3.2f, -7}, {3, 6, 26}, 52));
+    level.bake(output, plan, Viewpoint::looking({-5.5f, 3.2f, -7}, {-4, 6, 26}, 52));
 }
 
 } // namespace

@@ -171,18 +171,20 @@ void cells(const Site& site, int count)
     railing(site, {{0.1f, Height, -Depth - 0.25f}, {length - 4.8f, Height, -Depth - 0.25f}}, Iron);
 }
 
+/// A column that rises out of the floor, so that nobody can be caught under it.
 void lift(const Site& site, float height)
 {
-    constexpr Vec3 Deck{2.6f, 0.3f, 2.6f};
-    const Site car = site.at({0, 0.08f, 0}).platform(Deck, {0, height - 0.06f, 0});
-    car.draw(Planks, FreshWood).box({0, -Deck.y / 2, 0}, Deck);
+    constexpr float Width = 2.6f;
+    const Site car = site.at({0, 0.08f, 0}).platform({Width, height + 0.2f, Width}, {0, height - 0.06f, 0});
+    car.draw(Planks, FreshWood).box({0, -0.15f, 0}, {Width, 0.3f, Width});
+    car.draw(Stone.finish, Stone.tint).box({0, -0.3f - height / 2, 0}, {Width - 0.1f, height, Width - 0.1f});
     car.draw(Metal, Iron)
-        .tube({{-1.25f, 0, 0}, {-1.25f, 2.6f, 0}, {0, 3, 0}, {1.25f, 2.6f, 0}, {1.25f, 0, 0}}, 0.06f, 4);
+        .tube({{-1.25f, 0, 0}, {-1.25f, 2.6f, 0}, {0, 3, 0.3f}, {1.25f, 2.6f, 0}, {1.25f, 0, 0}}, 0.06f, 4);
+    chain(car, {0, 3, 0.3f}, {0, 11, 0.3f});
     for (const float x : {-1.48f, 1.48f})
         site.solid(Oak.finish, Oak.tint).box({x, 3.9f, 0}, {0.28f, 7.8f, 0.28f});
     site.draw(Oak.finish, Oak.tint).box({0, 7.7f, 0}, {3.6f, 0.32f, 0.34f});
-    const Site pulley = site.at({0, 7.2f, 0}).moving(Motion::SideFan);
-    pulley.draw(Metal, Iron).rod({-0.2f, 0, 0}, {0.2f, 0, 0}, 0.3f, 6);
+    site.at({0, 7.3f, 0}).moving(Motion::SideFan).draw(Metal, Iron).rod({-0.2f, 0, 0}, {0.2f, 0, 0}, 0.3f, 6);
 }
 
 void waterWheel(const Site& hub)

@@ -32,7 +32,7 @@ void bakeDungeon(const Output& output)
                               {{9, 0, -20}, {-2, 0, -3}, 9},
                               {{-12.5f, 0, 12}, {4, 0, 13}, 8}},
                     .crystal = {0, 0, -4}};
-    level.bake(output, plan, Viewpoint::looking({-2.2f, 2, -6}, {1.5f, 3.6f, 22}, 58));
+    level.bake(output, plan, Viewpoint::looking({1, 1.9f, -0.5f}, {-1.5f, 4, 22}, 60));
 }
 
 } // namespace
