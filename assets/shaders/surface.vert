@@ -58,6 +58,7 @@ uniform vec4 lamps[2 * LAMPS];
 
 // People and guns stay readable in the darkest place.
 const vec3 leastAmbient = vec3(0.36, 0.36, 0.4);
+const float mostLampLight = 0.6;
 
 vec3 lampLight(vec3 position, vec3 normal)
 {
@@ -68,7 +69,8 @@ vec3 lampLight(vec3 position, vec3 normal)
         float facing = saturate(dot(normal, way) / reach * 0.75 + 0.25);
         light += lamps[2 * i + 1].rgb * (squared(saturate(1.0 - reach)) * facing);
     }
-    return light;
+    // Close to a lamp, things take its colour without being bleached.
+    return light / max(1.0, max(light.r, max(light.g, light.b)) / mostLampLight);
 }
 
 void light(vec3 position, vec3 normal)

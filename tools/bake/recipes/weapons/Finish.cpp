@@ -53,7 +53,7 @@ Material Palette::make(Stuff stuff)
     const auto picture = [](Color (*colorAt)(Vec2)) { return paint(PictureSize, PictureSize, colorAt); };
     switch (stuff) {
     case Stuff::Metal:
-        return model.material({.name = "Metal", .gloss = 0.42f}, picture(scuffedMetal), 0.13f);
+        return model.material({.name = "Metal", .gloss = 0.32f}, picture(scuffedMetal), 0.13f);
     case Stuff::Polymer:
         return model.material({.name = "Polymer", .gloss = 0.12f}, picture(stippledPolymer), 0.09f);
     case Stuff::Wood:
