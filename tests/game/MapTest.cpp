@@ -113,7 +113,7 @@ TEST_P(MapTest, ItIsWalledInAndHasAFloorEverywhere)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, MapTest, testing::Values(1, 2, 3, 4), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Maps, MapTest, testing::Range(1, 6), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace kf
