@@ -54,7 +54,6 @@ Object& gunNumbers(Node parent, Vec2 at, Vec2 size, int rows)
         const float y = size.y * (0.5f - (float(i) + 0.5f) / float(rows));
         Label& value = statRow(property, "line" + toText(i + 1), captions[i], {0, y}, size.x).value;
         value.object().name = "value";
-        // In the body font, the "S" of seconds reads as a 5.
         value.font = Type::displayFont;
         value.fontSize = 20;
     }
