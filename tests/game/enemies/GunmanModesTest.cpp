@@ -1,0 +1,177 @@
+#include "Arena.h"
+#include "game/enemies/gunman/Terrorist.h"
+#include "game/enemies/modes/BreakBombModeManager.h"
+#include "game/enemies/modes/GangsterQModeManager.h"
+#include "game/enemies/modes/HostageRescueModeManager.h"
+#include "game/enemies/objectives/Hostage.h"
+#include "game/ui/match/OverUI.h"
+
+namespace kf {
+namespace {
+
+using Competitive = GangsterQModeManager;
+using Rescue = HostageRescueModeManager;
+
+class GunmanModes : public Arena {
+protected:
+    /// Idle, facing north, with the numbers of a first match.
+    Terrorist& gunmanAt(Vec3 place)
+    {
+        GameR::modeManager->curMode = GameMode::CompetitiveMode;
+        Competitive::gangsterQModeManager->MakeGangsters(place);
+        frames(2);
+        return *enemies().back()->get<Terrorist>();
+    }
+
+    static RoleState stateOf(int index) { return enemies().at(index)->get<Role>()->roleState; }
+    static Hostage& hostage(int index) { return *Rescue::hostageRescueModeManager->hostagesList.at(index); }
+
+    void standBy(const Hostage& hostage, float distance)
+    {
+        placePlayer(hostage.object().position() - Axis::forward * distance);
+    }
+};
+
+TEST_F(GunmanModes, ADeadFightersPlaceGoesToTheNextInLine)
+{
+    Competitive::eCount = 100;
+    startMode(GameMode::CompetitiveMode);
+    while (enemies().size() < 4) {
+        killAll();
+        seconds(3.1f);
+    }
+    EXPECT_EQ(stateOf(1), RoleState::RandomWalk);
+    EXPECT_EQ(stateOf(2), RoleState::Hide);
+    kill(*enemies()[0]);
+    EXPECT_EQ(stateOf(0), RoleState::Fighting);
+}
+
+TEST_F(GunmanModes, AWaveLargerThanTheMapSpawnsOneGunmanToAPoint)
+{
+    for (Object* spare : point("FreePoint").children())
+        spare->destroy();
+    frames(1);
+    Competitive::eCount = 2;
+    startMode(GameMode::CompetitiveMode);
+    for (int wave = 1; wave <= 2; ++wave, seconds(3.1f)) {
+        ASSERT_EQ(enemies().size(), 1u);
+        killAll();
+        EXPECT_EQ(won(), wave == 2);
+    }
+}
+
+TEST_F(GunmanModes, AGunmanOnlyFightsAPlayerWithinFiveMetresUntilHeIsHit)
+{
+    Terrorist& near = gunmanAt({0, 0, -4.9f});
+    Terrorist& far = gunmanAt({1, 0, -6});
+    Terrorist& turnedAway = gunmanAt({0, 0, 3});
+    EXPECT_EQ(near.roleState, RoleState::Fighting);
+    EXPECT_EQ(far.roleState, RoleState::Idle);
+    EXPECT_EQ(turnedAway.roleState, RoleState::Hide);
+
+    hit(turnedAway.object());
+    EXPECT_EQ(turnedAway.roleState, RoleState::Fighting);
+    EXPECT_TRUE(turnedAway.CanSeeTarget(Role::towardPlayer));
+    EXPECT_EQ(turnedAway.blood, 50);
+    EXPECT_EQ(profile().shoothited, 1);
+}
+
+TEST_F(GunmanModes, AGunmanFiresThirtyShotsAndReloads)
+{
+    Terrorist& gunman = gunmanAt({0, 0, 10});
+    gunman.SetHitPlayRandom(1);
+    gunman.SetAttackforce(2);
+    gunman.tAnimIndex.fStandRunWalkOrCrouchShoot = Stance::Stand;
+    hit(gunman.object());
+    ASSERT_TRUE(runUntil([&] { return gunman.roleState == RoleState::Reload; }));
+    EXPECT_EQ(damageTaken(), 60);
+    ASSERT_TRUE(runUntil([&] { return gunman.roleState == RoleState::Fighting; }, 3));
+    EXPECT_EQ(gunman.bulletsPerClip, 30);
+}
+
+TEST_F(GunmanModes, AGunmanWhoLostThePlayerFindsHimAgain)
+{
+    Terrorist& gunman = gunmanAt({0, 0, 10});
+    placePlayer({0, 0, -9.8f});
+    hit(gunman.object());
+    ASSERT_TRUE(runUntil([&] { return gunman.roleState == RoleState::FindingPlayer; }, 1));
+    EXPECT_TRUE(runUntil([&] { return damageTaken() > 0; }, 60));
+}
+
+TEST_F(GunmanModes, TheLastKillWaitsForARevive)
+{
+    Competitive::eCount = 1;
+    startMode(GameMode::CompetitiveMode);
+    OverUI::EndMatch(false, 0);
+    killAll();
+    frames(2);
+    EXPECT_FALSE(won());
+    OverUI::overUIScript->reopenMatch();
+    frames(2);
+    EXPECT_TRUE(won());
+}
+
+TEST_F(GunmanModes, OneGunmanGuardsAHostageAndTheNextTakesOver)
+{
+    placePlayer({0, 0, -9.8f});
+    startMode(GameMode::HostageRescue);
+    ASSERT_EQ(enemies().size(), 2u);
+    EXPECT_EQ(stateOf(0), RoleState::SeekHostage);
+    EXPECT_EQ(stateOf(1), RoleState::Fighting);
+    EXPECT_TRUE(runUntil([] { return stateOf(0) == RoleState::NurseHostage; }, 20));
+    kill(*enemies()[0]);
+    EXPECT_EQ(stateOf(0), RoleState::SeekHostage);
+}
+
+TEST_F(GunmanModes, HostagesAreRescuedFromWithinReachAndFollow)
+{
+    startMode(GameMode::HostageRescue);
+    killAll();
+    standBy(hostage(0), 2.6f);
+    seconds(2);
+    EXPECT_FALSE(Rescue::rescueingHostag);
+
+    standBy(hostage(0), 2.45f);
+    seconds(3);
+    EXPECT_TRUE(Rescue::rescueingHostag);
+    EXPECT_FALSE(hostage(0).bRescued);
+    ASSERT_TRUE(runUntil([] { return hostage(0).bRescued; }, 5));
+    EXPECT_TRUE(shows("1/2"));
+    placePlayer({0, 0, 0});
+    seconds(8);
+    EXPECT_LT(glm::length(hostage(0).object().position()), 2.1f);
+    EXPECT_FALSE(won());
+
+    standBy(hostage(1), 2);
+    EXPECT_TRUE(runUntil(won));
+}
+
+TEST_F(GunmanModes, ARescueCutShortDoesNotReachTheNextMatch)
+{
+    startMode(GameMode::HostageRescue);
+    standBy(hostage(0), 2);
+    ASSERT_TRUE(runUntil([] { return Rescue::rescueingHostag; }, 2));
+    enterMatch(GameMode::BreakBomb);
+    EXPECT_FALSE(Rescue::rescueingHostag);
+}
+
+TEST_F(GunmanModes, BombsThatAreNotDefusedGoOffWhenTheMatchIsLost)
+{
+    BreakBombModeManager& manager = *BreakBombModeManager::breakBombModeManager;
+    BreakBombModeManager::curSelectLevel = 2;
+    startMode(GameMode::BreakBomb);
+    EXPECT_TRUE(manager.bombsList.empty());
+    manager.CreateBombs();
+    ASSERT_EQ(manager.bombsList.size(), 2u);
+
+    manager.bombsList[0]->send(Messages::Breaked);
+    frames(2);
+    EXPECT_FALSE(manager.bombsList[0]);
+    EXPECT_TRUE(manager.bombsList[1]);
+    OverUI::EndMatch(false, OverUI::timeUp);
+    frames(2);
+    EXPECT_FALSE(manager.bombsList[1]);
+}
+
+} // namespace
+} // namespace kf

@@ -1,0 +1,110 @@
+#include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "game/core/GameManagerR.h"
+#include "game/enemies/modes/BreakBombModeManager.h"
+#include "game/enemies/modes/EliteQModeManager.h"
+#include "game/enemies/modes/GangsterManagerS.h"
+#include "game/enemies/modes/GangsterQModeManager.h"
+#include "game/enemies/modes/HostageRescueModeManager.h"
+#include "game/enemies/modes/ZombieQModeManager.h"
+#include "support/GameTest.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace kf {
+namespace {
+
+class WholeMatch : public GameTest {
+protected:
+    testing::AssertionResult botWins(GameMode mode, int map = 2)
+    {
+        enterMatch(mode, map);
+        game->autoplay(400);
+        const playtest::State end = game->state();
+        if (end.gameOver && end.win)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << game->answer("step 1");
+    }
+
+    /// The player does nothing until he has lost.
+    void expectLoss(std::string_view title)
+    {
+        ASSERT_TRUE(runUntil([] { return GameR::gameManager->bGameOver; }, 300));
+        EXPECT_FALSE(GameR::gameManager->bWin);
+        ASSERT_TRUE(runUntil([&] { return shows(title); }));
+
+        const int coins = profile().getCoins();
+        seconds(120);
+        EXPECT_TRUE(shows(title));
+        EXPECT_EQ(GameR::gameManager->PlayCount(), 1);
+        EXPECT_EQ(profile().getCoins(), coins);
+    }
+};
+
+TEST_F(WholeMatch, TheBotWinsEveryModeOneAfterAnother)
+{
+    GangsterQModeManager::eCount = 8;
+    BreakBombModeManager::curSelectLevel = 3;
+    for (const GameMode mode : {GameMode::SniperMode, GameMode::ZombieMode, GameMode::CompetitiveMode,
+                                GameMode::HostageRescue, GameMode::BreakBomb, GameMode::SniperMode}) {
+        EXPECT_TRUE(botWins(mode));
+        seconds(4);
+    }
+    EXPECT_EQ(GangsterQModeManager::killedCount, 8);
+    EXPECT_EQ(ZombieQModeManager::killedCount, 3);
+    EXPECT_EQ(HostageRescueModeManager::hasRescueHostageCount, 2);
+    EXPECT_EQ(BreakBombModeManager::killedCount, 4);
+}
+
+TEST_F(WholeMatch, TheBotSurvivesThreeEliteWaves)
+{
+    enterMatch(GameMode::EliteMode);
+    for (int i = 0; i < 40 && EliteQModeManager::curWave <= 3; ++i)
+        game->autoplay(10);
+    EXPECT_GT(EliteQModeManager::curWave, 3);
+    EXPECT_GE(EliteQModeManager::killedCount, 6);
+}
+
+TEST_F(WholeMatch, DeathIsShownOnce)
+{
+    enterMatch(GameMode::CompetitiveMode);
+    profile().blood = 5;
+    expectLoss("YOU FAIL");
+}
+
+TEST_F(WholeMatch, TimeUpIsShownOnce)
+{
+    enterMatch(GameMode::SniperMode);
+    expectLoss("TIME UP");
+}
+
+TEST_F(WholeMatch, AFallenCrystalIsShownOnceAndSparesTheNextMatch)
+{
+    enterMatch(GameMode::ZombieMode);
+    expectLoss("TIME UP");
+    EXPECT_LT(ZombieQModeManager::crystalBlood, 0);
+    EXPECT_TRUE(botWins(GameMode::CompetitiveMode));
+}
+
+class OnEveryMap : public WholeMatch, public testing::WithParamInterface<int> { };
+
+TEST_P(OnEveryMap, TheBotWinsASniperMatchFromEverySpot)
+{
+    launch({"--ads", "off"});
+    for (int level = 1; level <= GameR::mapManager->GetMapByIndex(GetParam() - 1).playerPosCount(); ++level) {
+        GangsterManagerS::curSelectLevel = level;
+        EXPECT_TRUE(botWins(GameMode::SniperMode, GetParam())) << "level " << level;
+    }
+}
+
+TEST_P(OnEveryMap, TheBotWinsAHostageMatch)
+{
+    HostageRescueModeManager::curSelectLevel = 4;
+    EXPECT_TRUE(botWins(GameMode::HostageRescue, GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, OnEveryMap, testing::Values(1, 2, 3), testing::PrintToStringParamName());
+
+} // namespace
+} // namespace kf

@@ -1,0 +1,79 @@
+#include "Arena.h"
+#include "game/core/GamePlayR.h"
+#include "game/core/GameResR.h"
+#include "game/enemies/modes/ZombieQModeManager.h"
+#include "game/enemies/zombie/Egg.h"
+#include "game/enemies/zombie/ZombieQ.h"
+
+namespace kf {
+namespace {
+
+using Manager = ZombieQModeManager;
+
+class ZombieMode : public Arena {
+protected:
+    void SetUp() override
+    {
+        Arena::SetUp();
+        startMode(GameMode::ZombieMode);
+    }
+
+    static ZombieQ& zombie() { return *enemies().at(0)->get<ZombieQ>(); }
+    bool reaches(RoleState state, float limit)
+    {
+        return runUntil([&] { return zombie().roleState == state; }, limit);
+    }
+};
+
+TEST_F(ZombieMode, TheTiersComeInTurnAndOnlyABossLeavesABody)
+{
+    const int coins = profile().getCoins();
+    for (const ZMB tier : {ZMB::Zombie, ZMB::MediumBoss, ZMB::Boss}) {
+        ASSERT_EQ(enemies().size(), 1u);
+        EXPECT_EQ(zombie().zmb, tier);
+        EXPECT_EQ(profile().getCoins(), coins);
+        killAll();
+        frames(2);
+        EXPECT_EQ(bool(Object::findWithTag(Tags::GangstersDeath)), tier == ZMB::Boss);
+        EXPECT_EQ(won(), tier == ZMB::Boss);
+        seconds(3);
+    }
+}
+
+TEST_F(ZombieMode, BlowsLandAtOnceAndThenOnceForEachPlayOfTheClip)
+{
+    ASSERT_TRUE(reaches(RoleState::FightingDestroyObj, 30));
+    frames(2);
+    const float blow = zombie().attackforce;
+    EXPECT_EQ(Manager::crystalBlood, 100 - blow);
+    seconds(3);
+    EXPECT_EQ(Manager::crystalBlood, 100 - 3 * blow);
+    EXPECT_EQ(damageTaken(), 0);
+}
+
+TEST_F(ZombieMode, AFlinchTurnsItOnThePlayerAndADecoyDrawsItOffForAWhile)
+{
+    seconds(1);
+    hit(zombie().object());
+    EXPECT_EQ(zombie().roleState, RoleState::Hited);
+    ASSERT_TRUE(runUntil([] { return damageTaken() > 0; }, 20));
+
+    Egg::liveTime = 10;
+    GamePlayR::gameRes->decoy.instantiate(Vec3(8, 1, 4));
+    EXPECT_TRUE(reaches(RoleState::FightingEggObj, 8));
+    EXPECT_NEAR(Egg::eggTran->position().y, 0.31f, 0.06f);
+    EXPECT_TRUE(reaches(RoleState::FindingDestroyObj, 10));
+    EXPECT_FALSE(Egg::bHasEgg);
+}
+
+TEST_F(ZombieMode, AnExtraBossMustBeKilledBeforeTheNextWave)
+{
+    Manager::zombieQModeManager->ddd();
+    kill(zombie().object());
+    seconds(4);
+    ASSERT_EQ(enemies().size(), 1u);
+    EXPECT_EQ(zombie().zmb, ZMB::Boss);
+}
+
+} // namespace
+} // namespace kf
