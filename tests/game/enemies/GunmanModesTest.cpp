@@ -92,7 +92,8 @@ TEST_F(GunmanModes, AGunmanFiresThirtyShotsAndReloads)
 TEST_F(GunmanModes, AGunmanWhoLostThePlayerFindsHimAgain)
 {
     Terrorist& gunman = gunmanAt({0, 0, 10});
-    placePlayer({0, 0, -9.8f});
+    gunman.tAnimIndex.fStandRunWalkOrCrouchShoot = Stance::Stand;
+    placePlayer(behindTheWall);
     hit(gunman.object());
     ASSERT_TRUE(runUntil([&] { return gunman.roleState == RoleState::FindingPlayer; }, 1));
     EXPECT_TRUE(runUntil([&] { return damageTaken() > 0; }, 60));

@@ -95,6 +95,8 @@ TEST_F(SniperMode, AReloadEndsEvenIfNoFightingClipWasChosen)
 
 TEST_F(SniperMode, AMedicalKitWaitsUntilHealthIsSeventy)
 {
+    GameR::modeManager->curMode = GameMode::SniperMode;
+    GangsterManagerS::curSelectLevel = 1;
     profile().blood = 71;
     seconds(200);
     EXPECT_FALSE(Object::findWithTag(Tags::Medical));

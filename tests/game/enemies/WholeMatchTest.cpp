@@ -1,6 +1,5 @@
-#include "engine/math/Random.h"
-#include "engine/render/Camera.h"
 #include "game/core/GameManagerR.h"
+#include "game/core/Tags.h"
 #include "game/enemies/modes/BreakBombModeManager.h"
 #include "game/enemies/modes/EliteQModeManager.h"
 #include "game/enemies/modes/GangsterManagerS.h"
@@ -9,8 +8,7 @@
 #include "game/enemies/modes/ZombieQModeManager.h"
 #include "support/GameTest.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include <fstream>
 
 namespace kf {
 namespace {
@@ -85,6 +83,56 @@ TEST_F(WholeMatch, AFallenCrystalIsShownOnceAndSparesTheNextMatch)
     expectLoss("TIME UP");
     EXPECT_LT(ZombieQModeManager::crystalBlood, 0);
     EXPECT_TRUE(botWins(GameMode::CompetitiveMode));
+}
+
+/// The game's statics allow one start to a process, so each run is a child process, which leaves a file.
+class Replay : public GameTest {
+protected:
+    std::string traceOf(int seed)
+    {
+        const std::string file = fmt::format("{}/trace{}", traces.path, ++runs);
+        EXPECT_EXIT(playAndExit(seed, file), testing::ExitedWithCode(0), "");
+        std::ifstream trace(file);
+        return {std::istreambuf_iterator<char>(trace), {}};
+    }
+
+private:
+    void playAndExit(int seed, const std::string& file)
+    {
+        // Nothing may depend on addresses, so every run gets other ones.
+        const std::vector<std::string> clutter(runs * 101, std::string(runs * 37, ' '));
+        game.emplace(
+            desktop::Options::parse(desktop::Program::Playtest,
+                                    {"--ads", "off", "--seed", std::to_string(seed), "--data-dir", file + "-data"})
+                .value());
+        std::ofstream trace(file);
+        for (const GameMode mode : {GameMode::SniperMode, GameMode::EliteMode}) {
+            enterMatch(mode);
+            for (int i = 0; i < 30 && !GameR::gameManager->bGameOver; ++i)
+                trace << game->answer("autoplay 1") << places() << std::endl;
+        }
+        std::_Exit(Log::errorCount());
+    }
+
+    static std::string places()
+    {
+        std::string text;
+        for (const std::string_view tag : {Tags::Player, Tags::Gangsters}) {
+            for (const Ref<Object>& person : Object::findAllWithTag(tag))
+                text += fmt::format(" {} {}", person->position().x, person->position().z);
+        }
+        return text;
+    }
+
+    TempFolder traces;
+    int runs = 0;
+};
+
+TEST_F(Replay, TheSameSeedAndInputGiveTheSameMatch)
+{
+    const std::string first = traceOf(7);
+    EXPECT_EQ(traceOf(7), first);
+    EXPECT_NE(traceOf(8), first);
 }
 
 class OnEveryMap : public WholeMatch, public testing::WithParamInterface<int> { };
