@@ -14,7 +14,7 @@ public:
 
     static inline Ref<NewPGiftUI> newpGiftUIScript;
 
-    /// The button that opens it, hidden once the gift is taken.
+    /// The menu's button for it, hidden once the gift is taken.
     Ref<Object> libaoObj;
 
     NewPGiftUI() : Dialog(GameState::NEWPGIFT) { }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/math/Math.h"
+
+namespace kf::content {
+
+/// A rectangle of a layout, in design units with y up. Cutting takes a strip and a gap off it, and returns the strip.
+struct Box {
+    static constexpr float gap = 8;
+
+    float left, right, bottom, top;
+
+    /// Around the origin: the inside of a part of that size.
+    static Box of(Vec2 size) { return {-size.x / 2, size.x / 2, -size.y / 2, size.y / 2}; }
+
+    float width() const { return right - left; }
+    float height() const { return top - bottom; }
+    Vec2 size() const { return {width(), height()}; }
+    Vec2 at() const { return Vec2{left + right, bottom + top} / 2.f; }
+    /// The middle of an edge.
+    Vec2 atLeft() const { return {left, at().y}; }
+    Vec2 atRight() const { return {right, at().y}; }
+    Box inset(float by) const { return {left + by, right - by, bottom + by, top - by}; }
+
+    Box cutLeft(float strip) { return {left, (left += strip + gap) - gap, bottom, top}; }
+    Box cutRight(float strip) { return {(right -= strip + gap) + gap, right + gap + strip, bottom, top}; }
+    Box cutBottom(float strip) { return {left, right, bottom, (bottom += strip + gap) - gap}; }
+    Box cutTop(float strip) { return {left, right, (top -= strip + gap) + gap, top + gap + strip}; }
+
+    /// One of `count` equal parts with gaps between them, from the left or the top.
+    Box column(int index, int count) const
+    {
+        const float pitch = (width() + gap) / float(count);
+        const float from = left + pitch * float(index);
+        return {from, from + pitch - gap, bottom, top};
+    }
+    Box row(int index, int count) const
+    {
+        const float pitch = (height() + gap) / float(count);
+        const float from = top - pitch * float(index);
+        return {left, right, from - pitch + gap, from};
+    }
+};
+
+} // namespace kf::content

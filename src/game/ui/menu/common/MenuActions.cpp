@@ -1,0 +1,52 @@
+#include "game/ui/menu/common/MenuActions.h"
+
+#include "engine/platform/Log.h"
+#include "game/core/GameR.h"
+#include "game/core/campaign/MapManagerR.h"
+#include "game/core/campaign/ModeManagerR.h"
+#include "game/core/catalog/WeaponManagerR.h"
+#include "game/core/loading/LoadingBar.h"
+#include "game/core/sound/GameSoundResR.h"
+#include "game/core/text/GameStringR.h"
+#include "game/enemies/modes/GangsterManagerS.h"
+#include "game/ui/framework/ShowMessage.h"
+#include "game/ui/match/ProgressUI.h"
+#include "game/ui/menu/dialogs/Shop.h"
+
+namespace kf {
+
+bool MenuActions::buyGun(GUNS gun)
+{
+    WeaponR& weapon = GameR::weaponManager->weapon(gun);
+    if (weapon.active || Shop::Buy(1, weapon.price, true) < 1)
+        return false;
+    weapon.setActive(true);
+    GameR::weaponManager->EquipeGun(gun);
+    return true;
+}
+
+bool MenuActions::buyClips(WeaponR& gun)
+{
+    if (!gun.active) {
+        ShowMessage::msg->showMsg(GameStringR::cantBuyBullet);
+        return false;
+    }
+    const int paid = Shop::Buy(clipsPerPurchase, gun.clipPrice, true);
+    if (paid < 1)
+        return false;
+    gun.addClips(paid);
+    GameR::gameSoundRes->PlayBuyBullet();
+    return true;
+}
+
+void MenuActions::startMatch()
+{
+    if (GameR::modeManager->curMode == GameMode::SniperMode)
+        GangsterManagerS::curSelectLevel = GameR::modeManager->getSniperModeLevel(GameR::mapManager->curMapIndex - 1);
+    const std::string LScene = GameR::mapManager->curSceneName();
+    Log::info("{}", LScene);
+    LoadingBar::begin(LScene);
+    ProgressUI::progressUIScript->ShowProgressUI();
+}
+
+} // namespace kf
