@@ -8,7 +8,9 @@
 #include "content/ui/Kit.h"
 #include "content/ui/dialogs/SharedDialogs.h"
 #include "content/ui/match/MatchScreens.h"
+#include "content/ui/missions/MissionsScreens.h"
 #include "content/ui/store/StoreScreens.h"
+#include "content/ui/tabbed/TabbedScreens.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/GamePlayR.h"
@@ -40,9 +42,11 @@ void addMenuScreens(Object& ui, MenuSet menu)
 {
     switch (menu) {
     case MenuSet::Store:
-    case MenuSet::Tabbed:
-    case MenuSet::Missions:
         return addStoreScreens(ui);
+    case MenuSet::Tabbed:
+        return addTabbedScreens(ui);
+    case MenuSet::Missions:
+        return addMissionsScreens(ui);
     }
 }
 
@@ -60,7 +64,7 @@ void buildMenu(MenuSet menu)
     addMenuServices(ui);
 }
 
-void buildGameplay(Object& games, Object& map, int mapNumber)
+void buildGameplay(Object& games, Object& map, int mapNumber, MenuSet menu)
 {
     games.setTag(Tags::Games);
     games.addChild("GamePlay").setTag(Tags::GamePlay);
@@ -74,16 +78,18 @@ void buildGameplay(Object& games, Object& map, int mapNumber)
     addModes(games);
     Object& ui = kit::screenRoot();
     addMatchScreens(games, ui, player);
+    if (menu == MenuSet::Tabbed)
+        addTabbedMatchOffers(ui);
     addSharedDialogs(ui);
     games.add<GamePlayR>();
 }
 
-void buildMatch(int mapNumber)
+void buildMatch(int mapNumber, MenuSet menu)
 {
     addRegistry();
     Object& map = Object::create("Map");
     buildMap(map, mapNumber);
-    map.add<LoadGame>().game = {"Game", [&map, mapNumber](Object& games) { buildGameplay(games, map, mapNumber); }};
+    map.add<LoadGame>().game = {"Game", [=, &map](Object& games) { buildGameplay(games, map, mapNumber, menu); }};
 }
 
 } // namespace
@@ -94,7 +100,7 @@ void addScenes(MenuSet menu)
     Scenes::add({"UI2", [menu] { buildMenu(menu); }});
     for (int number = 1; number <= MapCount; ++number)
         Scenes::add({"map" + std::to_string(number),
-                     [number] { buildMatch(number); },
+                     [=] { buildMatch(number, menu); },
                      {[number] { preloadMap(number); }, preloadMode}});
     Scenes::load(0);
 }

@@ -22,15 +22,14 @@ void addMainMenu(Object& screens)
     MenuFps1& menu = screens.add<MenuFps1>();
     Object& root = hidden(group(screens, "MenuFps1"));
     menu.menuFps1 = root;
-    addTitleColumn(root,
-                   {{{"PlayBtn", "MISSIONS"}, {"ShopBtn", "COINS"}, {"SettingBtn", "SETTINGS"}, {"ExitBtn", "EXIT"}}});
+    addTitleColumn(root, {"PlayBtn", "PLAY"}, {{"ShopBtn", "COINS"}, {"SettingBtn", "SETTINGS"}, {"ExitBtn", "EXIT"}});
     Object& corner = anchor(root, "BottomRight", Anchor::bottomRight);
     withIcon(button(corner, "RateBtn", "RATE", {-206, 42}, {118, 44}), "star");
     withIcon(button(corner, "ShareBtn", "SHARE", {-80, 42}, {118, 44}), "share");
     bindButtons(root, menu, &MenuFps1::OnClick);
 }
 
-void addStore(Object& screens)
+void addMissionsStore(Object& screens)
 {
     struct Tab {
         const char* button;
@@ -87,7 +86,7 @@ void addMissionsScreens(Object& uiRoot)
 {
     Object& screens = group(uiRoot, "MissionsScreens");
     addMainMenu(screens);
-    addStore(screens);
+    addMissionsStore(screens);
     addBriefing(screens);
     addExitDialog(screens);
     // This set sounds its own clicks.

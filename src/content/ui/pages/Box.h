@@ -22,10 +22,10 @@ struct Box {
     Vec2 atRight() const { return {right, at().y}; }
     Box inset(float by) const { return {left + by, right - by, bottom + by, top - by}; }
 
-    Box cutLeft(float strip) { return {left, (left += strip + gap) - gap, bottom, top}; }
-    Box cutRight(float strip) { return {(right -= strip + gap) + gap, right + gap + strip, bottom, top}; }
-    Box cutBottom(float strip) { return {left, right, bottom, (bottom += strip + gap) - gap}; }
-    Box cutTop(float strip) { return {left, right, (top -= strip + gap) + gap, top + gap + strip}; }
+    Box cutLeft(float strip) { return cut(&Box::left, &Box::right, strip); }
+    Box cutRight(float strip) { return cut(&Box::right, &Box::left, -strip); }
+    Box cutBottom(float strip) { return cut(&Box::bottom, &Box::top, strip); }
+    Box cutTop(float strip) { return cut(&Box::top, &Box::bottom, -strip); }
 
     /// One of `count` equal parts with gaps between them, from the left or the top.
     Box column(int index, int count) const
@@ -39,6 +39,15 @@ struct Box {
         const float pitch = (height() + gap) / float(count);
         const float from = top - pitch * float(index);
         return {left, right, from - pitch + gap, from};
+    }
+
+private:
+    Box cut(float Box::*edge, float Box::*opposite, float inwards)
+    {
+        Box strip = *this;
+        strip.*opposite = this->*edge + inwards;
+        this->*edge += inwards + std::copysign(gap, inwards);
+        return strip;
     }
 };
 

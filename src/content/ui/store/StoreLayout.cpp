@@ -75,6 +75,18 @@ Sprite& mapPicture(Node parent, std::string name, int mapNumber, Vec2 at, Vec2 s
     return sprite(window, std::move(name), "map" + toText(mapNumber), {0, 0}, shape * zoom);
 }
 
+void addTitleColumn(Object& menu, MenuEntry play, std::initializer_list<MenuEntry> others)
+{
+    constexpr float left = 46, width = 250, x = left + width / 2;
+    Object& edge = anchor(menu, "Left", Anchor::left);
+    sprite(edge, "Shade", "fade", {320, 0}, {640, UiRoot::screenSize().y}, Palette::ink);
+    label(edge, "Title", "KRENFALL", {left - 2, 128}, Type::banner.sized(84).left().shadowed());
+    rectangle(edge, "Accent", {left + 48, 86}, {96, 5}, Palette::amber);
+    primaryButton(edge, play.button, play.text, {x, 12}, {width, 64});
+    for (float y = -56; const MenuEntry& entry : others)
+        button(edge, entry.button, entry.text, {x, std::exchange(y, y - 58)}, {width, 48});
+}
+
 Store& addStore(Object& screens)
 {
     const StoreFrame frame;

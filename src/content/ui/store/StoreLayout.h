@@ -33,6 +33,13 @@ struct StoreFrame {
 /// A picture of a map that fills `size`, and is cut off at its edges.
 Sprite& mapPicture(kit::Node parent, std::string name, int mapNumber, Vec2 at, Vec2 size);
 
+struct MenuEntry {
+    const char* button;
+    const char* text;
+};
+/// The game's name over a main menu's buttons, at the left edge of the screen.
+void addTitleColumn(Object& menu, MenuEntry play, std::initializer_list<MenuEntry> others);
+
 Store& addStore(Object& screens);
 void addMapTab(Store& store);
 void addWeaponTab(Store& store);

@@ -27,19 +27,6 @@ Exit& addExitDialog(Object& screens)
     return exit;
 }
 
-void addMainColumn(Object& menu)
-{
-    constexpr float left = 46, width = 250, x = left + width / 2;
-    Object& edge = anchor(menu, "Left", Anchor::left);
-    sprite(edge, "Shade", "fade", {320, 0}, {640, UiRoot::screenSize().y}, Palette::ink);
-    label(edge, "Title", "KRENFALL", {left - 2, 128}, Type::banner.sized(84).left().shadowed());
-    rectangle(edge, "Accent", {left + 48, 86}, {96, 5}, Palette::amber);
-    primaryButton(edge, "Play", "PLAY", {x, 12}, {width, 64});
-    button(edge, "MoreGun", "MORE GUNS", {x, -56}, {width, 48});
-    button(edge, "Set", "SETTINGS", {x, -114}, {width, 48});
-    button(edge, "Exit", "EXIT", {x, -172}, {width, 48});
-}
-
 void addServiceButtons(Object& menu)
 {
     constexpr std::pair<const char*, const char*> links[] = {
@@ -59,7 +46,7 @@ void addMainMenu(Object& screens)
 {
     Menu& menu = screens.add<Menu>();
     menu.menuObj = hidden(group(screens, "Menu"));
-    addMainColumn(*menu.menuObj);
+    addTitleColumn(*menu.menuObj, {"Play", "PLAY"}, {{"MoreGun", "MORE GUNS"}, {"Set", "SETTINGS"}, {"Exit", "EXIT"}});
     addServiceButtons(*menu.menuObj);
     menu.exitObj = addExitDialog(screens).root;
 }

@@ -102,7 +102,6 @@ void addActions(WeaponUI& weapons, Box band)
     const offer::TwoLines upgrading = offer::priceButton(root, "Upgrade", upgrade.at(), upgrade.size(), "");
     weapons.upgradeTo = upgrading.heading;
     weapons.upgradePrice = upgrading.detail;
-    upgrading.button.object().find("Coin")->setParent(upgrading.detail.object());
     weapons.maxedLv = label(upgrading.button, "Maxed", std::string(GameStringR::LvMax), {0, 0}, Type::heading).object();
 
     weapons.equipBtn = withIcon(button(root, "Equip", "EQUIP", equip.at(), equip.size()), "hand").object();

@@ -3,6 +3,7 @@
 #include "engine/platform/Log.h"
 #include "game/core/GameR.h"
 #include "game/ui/framework/BtnClick.h"
+#include "game/ui/framework/Selectable.h"
 #include "game/ui/menu/dialogs/Parts.h"
 #include "game/ui/menu/tabbed/CommonUI.h"
 #include "game/ui/menu/tabbed/SmallPanels.h"
