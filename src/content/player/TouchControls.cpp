@@ -49,7 +49,9 @@ void addCrosshair(Object& gameplay)
     Object& arms = gameplay.addChild("Arms");
     arms.setTag(Tags::Arms);
     const auto piece = [&](const char* name, Rect design) {
-        return Ref(addTexture(arms, name, "crosshair_bar", design));
+        ScreenTexture& bar = addTexture(arms, name, "crosshair_bar", design);
+        bar.color = rgb(0x5cff7a);
+        return Ref(bar);
     };
     arms.add<ArmR>().arms = {piece("Upper", upright), piece("Lower", upright),
                              piece("Left", {middle.x - gap - length, middle.y - halfHeight, length, thickness}),

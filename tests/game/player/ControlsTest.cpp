@@ -1,11 +1,8 @@
-#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/ScreenTexture.h"
-#include "engine/widgets/WidgetEvents.h"
 #include "game/core/GamePlayR.h"
 #include "game/player/Range.h"
 #include "game/player/controls/ArmR.h"
-#include "game/player/controls/CameraSliderClick.h"
 #include "game/player/controls/Joystick.h"
 #include "game/player/controls/MoveR.h"
 
@@ -102,6 +99,23 @@ TEST_F(ControlsTest, TheCrosshairIsCentredAndSpreadsWhileFiring)
     releaseTrigger();
     seconds(1);
     EXPECT_NEAR(offset(ArmR::Upper).y, rest, 0.1f);
+}
+
+class EditorControlsTest : public Range {
+    void SetUp() override
+    {
+        launch({"--editor", "--ads", "off"});
+        Range::SetUp();
+    }
+};
+
+TEST_F(EditorControlsTest, KeysWalkAndTheMouseLooks)
+{
+    InputFeed::mouse(lookPixel, {90 / degreesPerPixel, 0});
+    InputFeed::key(Key::W, true);
+    seconds(1);
+    EXPECT_NEAR(heading(), 90, 0.1f);
+    EXPECT_NEAR(walker().body->velocity().x, 4, 0.05f);
 }
 
 } // namespace

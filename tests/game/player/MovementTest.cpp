@@ -1,10 +1,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/platform/Application.h"
 #include "engine/scene/Time.h"
 #include "game/core/Layers.h"
 #include "game/player/Range.h"
-#include "game/player/movement/Footsteps.h"
 #include "game/player/movement/Ladder.h"
 #include "game/player/movement/WaterZone.h"
 

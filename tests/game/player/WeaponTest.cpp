@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "game/core/GameManagerR.h"
 #include "game/core/Messages.h"
 #include "game/core/Tags.h"
@@ -128,6 +129,26 @@ TEST_F(WeaponTest, DamageGoesByTheDefenseAndDeathEndsTheMatch)
     EXPECT_TRUE(gun().unarmed);
     EXPECT_NEAR(rig().look->object().euler().z, 270, 0.1f);
     EXPECT_NEAR(eye().y, 1, 0.3f);
+}
+
+TEST_F(WeaponTest, KeysChooseWeaponsAndSlowTime)
+{
+    KeyBindings& keys = rig().player->keys;
+    keys = {.holsterWeapon = Key::Digit0, .selectPreviousWeapon = Key::Z, .enterBulletTime = Key::T};
+    const auto type = [&](Key key) {
+        InputFeed::key(key, true);
+        InputFeed::key(key, false);
+        seconds(1);
+    };
+    type(Key::Z);
+    EXPECT_EQ(gun().kind(), GUNS::WA2000);
+    EXPECT_EQ(profile().curSelectedGun, GUNS::WA2000);
+    type(Key::Digit0);
+    EXPECT_TRUE(gun().unarmed);
+    type(Key::T);
+    EXPECT_FLOAT_EQ(Time::scale(), 0.35f);
+    type(Key::T);
+    EXPECT_EQ(Time::scale(), 1);
 }
 
 } // namespace
