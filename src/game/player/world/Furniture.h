@@ -54,6 +54,6 @@ public:
 
 /// Markers without behaviour.
 class NewBehaviourScript : public Component { };
-class test_ : public Component { };
+class test : public Component { };
 
 } // namespace kf
