@@ -30,7 +30,7 @@ public:
     [[nodiscard]] Site at(Vec3 position, float yaw = 0) const { return at(position, {0, yaw, 0}); }
     [[nodiscard]] Site at(Vec3 position, Vec3 angles) const;
     [[nodiscard]] Site scaled(float factor) const;
-    /// For scenery out of reach: it gets no baked light, casts no shadow and never collides.
+    /// For scenery out of reach, and for flimsy things overhead: no baked light, no sun shadow and no collision.
     [[nodiscard]] Site distant() const;
     /// For one moving thing, which turns about this site's origin. It never collides.
     [[nodiscard]] Site moving(Motion motion) const;

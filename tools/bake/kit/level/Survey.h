@@ -5,7 +5,7 @@
 
 namespace kf::bake {
 
-/// Where the player stands in a sniper match, facing the round area in which the gangsters move. Both are on floors.
+/// Where the player stands in a sniper match, and the round area in which the gangsters move. Both are on floors.
 struct Spot {
     Vec3 stand{0};
     Vec3 area{0};

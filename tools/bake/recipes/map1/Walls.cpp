@@ -96,7 +96,8 @@ void harbourWall(const Site& site)
 void keep(const Site& site)
 {
     constexpr Vec3 Size{17, 14, 12};
-    stone(site).box({0, Size.y / 2, 0}, Size).box({0, 0.6f, 0}, {Size.x + 0.6f, 1.2f, Size.z + 0.1f});
+    stone(site).box({0, Size.y / 2, 0}, Size);
+    site.draw(Sandstone.finish, Sandstone.tint).box({0, 0.6f, 0}, {Size.x + 0.6f, 1.2f, Size.z + 0.1f});
     site.draw(Plaster, Dressed)
         .box({0, Size.y, 0}, {Size.x + 0.7f, 0.5f, Size.z + 0.7f})
         .box({0, 6, 0}, {Size.x + 0.3f, 0.3f, Size.z + 0.3f});
