@@ -40,7 +40,7 @@ void addModeChoices(MissionPage& page, Object& root, Box column, Box footer)
     };
     constexpr Look looks[] = {
         {"COMPETITIVE", "target", "Hunt down a squad of gunmen of the size and skill that you set."},
-        {"BOMB", "bomb", "Defuse every bomb and kill its guards before the time runs out."},
+        {"BOMB", "bomb", "Kill the whole gang of bombers before the time runs out."},
         {"HOSTAGE", "person", "Free every hostage and kill the guards before the time runs out."}};
     for (int i = 0; const Look& look : looks) {
         auto [face, inside] = choice(root, std::string(MissionPage::modeButtons[i]), column.row(i, 3));

@@ -46,7 +46,7 @@ void addMissionsStore(Object& screens)
     StoreFps1& store = screens.add<StoreFps1>();
     Object& root = group(screens, "StoreFps1");
     store.storeFps1 = root;
-    dimmer(root, 0.7f);
+    dimmer(root, StoreFrame::veil);
     backButton(root, "ExitBtn", frame.header);
     store.coins = coinBar(root, frame.header.cutRight(150).at(), "CoinsBtn");
     for (int i = 0; const auto& [name, title, width, fill] : tabs) {

@@ -43,6 +43,7 @@ Object& hint(Node parent, const std::string& iconName, std::string words, Box bo
 {
     auto [strip, inside] = card(parent, "Hint", box, 6, Skin::dark);
     icon(strip, iconName, inside.cutLeft(40).at(), 22, Palette::teal);
+    inside.right -= 6;
     paragraph(strip, std::move(words), inside, Type::caption.sized(14).left());
     return strip;
 }
@@ -53,6 +54,13 @@ Label& task(Node parent, const std::string& iconName, Box box)
     line.fontSize = 18;
     line.color = Palette::text;
     return line;
+}
+
+Slider& progressBar(Node parent, Box box)
+{
+    Slider& made = bar(parent, "Progress", box.at(), box.size());
+    made.object().get<Sprite>()->color = Palette::line;
+    return made;
 }
 
 Label& priceTag(Node parent, std::string name, Box box)

@@ -32,6 +32,8 @@ Label& paragraph(kit::Node parent, std::string words, Box box, const TextStyle& 
 Object& hint(kit::Node parent, const std::string& icon, std::string words, Box box);
 /// The same for a line of a briefing. Returns its text.
 Label& task(kit::Node parent, const std::string& icon, Box box);
+/// A bar whose empty part shows on a dark panel.
+Slider& progressBar(kit::Node parent, Box box);
 /// A coin and the returned amount, around the middle of `box`.
 Label& priceTag(kit::Node parent, std::string name, Box box);
 /// A lit stand with a sprite on it in the shape of the gun pictures.
@@ -68,6 +70,7 @@ struct Sheet {
     void confirm(const char* name, const char* words)
     {
         kit::primaryButton(face, name, words, inside.cutBottom(52).at(), {200, 52});
+        inside.bottom += 6;
     }
 
     void bind() const { bindButtons(face, screen, response); }

@@ -93,7 +93,7 @@ Store& addStore(Object& screens)
     Store& store = screens.add<Store>();
     Object& root = hidden(group(screens, "Store"));
     store.storeObj = root;
-    dimmer(root, 0.84f);
+    dimmer(root, StoreFrame::veil);
     addMapTab(store);
     addWeaponTab(store);
     addDefenseTab(store);

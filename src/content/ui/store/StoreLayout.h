@@ -10,6 +10,8 @@ namespace kf::content {
 
 /// Where the parts of the store lie on this screen: a header, the body of a tab, and a footer that ends in "Play".
 struct StoreFrame {
+    /// How much of the backdrop is dimmed away.
+    static constexpr float veil = 0.84f;
     static constexpr float gap = 8;
     static constexpr float footerHeight = 52;
     static constexpr Vec2 playSize{170, footerHeight};

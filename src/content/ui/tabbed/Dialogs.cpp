@@ -39,7 +39,7 @@ void addSettings(Object& screens)
 
 void addHelp(Object& screens)
 {
-    Sheet sheet(screens, "KeFuUI", "HELP", {520, 360}, &KeFu::KeFuBtnResponse);
+    Sheet sheet(screens, "KeFuUI", "HELP", {560, 370}, &KeFu::KeFuBtnResponse);
     sheet.confirm("OK", "OK");
     addPoints(sheet.face, sheet.inside,
               {{"flag", "Choose a mode at the bottom left."},
@@ -69,7 +69,7 @@ void addCoinShop(Object& screens)
     addPoints(sheet.face, sheet.inside,
               {{"skull", "Kills pay coins in every mode."},
                {"gift", "The gifts come with coins."},
-               {"video", "Short of coins for a purchase? A video pays some."}});
+               {"video", "When you run short, you are offered a video that pays coins."}});
     sheet.bind();
 }
 
@@ -80,8 +80,7 @@ void addDefenseBar(UpgradeDialog& dialog, Object& face, Box inside)
     holding.button.object().add<UpgradeBtnClick>();
     dialog.needCoins = holding.detail;
     dialog.nd = text(face, "Cost", "", inside.cutBottom(20), Type::caption.sized(14));
-    const Box progress = inside.cutBottom(10);
-    dialog.defenseSlider = bar(face, "Progress", progress.at(), progress.size());
+    dialog.defenseSlider = progressBar(face, inside.cutBottom(10));
     dialog.tjUpgradeTo = text(face, "Advice", "", inside.cutTop(18), Type::body.sized(15).tinted(Palette::amber));
     picture(face, "Armor", "item_armor", inside.cutLeft(90).at(), {84, 84});
     const TextStyle figure = Type::banner.within(70);
@@ -101,7 +100,7 @@ GunCard gunCard(Object& face, Box inside)
 
 void addDefenseUpgrade(Object& screens)
 {
-    Sheet sheet(screens, "UpgradeUI", "DEFENSE", {400, 390}, &UpgradeUI::QUpgradeDefenseBtnResponse);
+    Sheet sheet(screens, "UpgradeUI", "DEFENSE", {400, 400}, &UpgradeUI::QUpgradeDefenseBtnResponse);
     sheet.confirm("OK", "OK");
     const auto [face, inside] = card(sheet.face, "Upgrade", sheet.inside, 14, Skin::dark);
     addDefenseBar(sheet.screen, face, inside);
@@ -110,7 +109,7 @@ void addDefenseUpgrade(Object& screens)
 
 void addPreLevelAdvice(Object& screens)
 {
-    constexpr Vec2 narrow{380, 390}, wide{728, 390};
+    constexpr Vec2 narrow{380, 400}, wide{728, 400};
     Sheet sheet(screens, "UpgradeTjUI", "BEFORE YOU GO", narrow, &UpgradeTjUI::UpgradeDefenseTjBtnResponse);
     UpgradeTjUI& advice = sheet.screen;
     sheet.confirm("OK", "START");
@@ -147,13 +146,13 @@ void showGift(Object& face, Box inside, std::initializer_list<GUNS> guns, const 
     for (int i = 0; const GUNS gun : guns) {
         const auto [tile, room] = card(face, "Gun", inside.column(i++, int(guns.size())), 8, Skin::dark);
         offer::glow(tile, room.at(), room.size(), faded(Palette::amber, 0.3f));
-        offer::gunPicture(tile, "Picture", gun, room.at(), room.size());
+        offer::gunPicture(tile, "Picture", gun, room.at() - Vec2{0, 10}, room.size());
         label(tile, "Name", std::string(nameOf(gun)), {room.left + 6, room.top - 10}, Type::heading.left());
     }
     closeButton(face, "Close");
 }
 
-constexpr Vec2 giftSize{580, 380};
+constexpr Vec2 giftSize{580, 390};
 
 } // namespace
 

@@ -104,8 +104,7 @@ void addDefenseCard(AttributeUI& attributes, Box box)
     const Box upgrade = inside.cutBottom(50);
     withIcon(button(face, "UpgradeBtn", "UPGRADE", upgrade.at(), upgrade.size()), "upgrade");
     paragraph(face, "Gives you and the crystal extra health against zombies.", inside.cutBottom(40));
-    const Box progress = inside.cutBottom(8);
-    attributes.defense = bar(face, "Progress", progress.at(), progress.size());
+    attributes.defense = progressBar(face, inside.cutBottom(8));
     offer::glow(face, inside.at(), inside.size());
     picture(face, "Armor", "item_armor", inside.at() - Vec2{50, 0}, {112, 112});
     attributes.level = label(face, "Level", "", inside.at() + Vec2{62, 0}, Type::banner.sized(72).within(96));

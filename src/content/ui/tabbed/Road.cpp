@@ -32,7 +32,7 @@ Object& addStep(Object& pages, const char* name, const char* back, const char* t
 void addModeCard(ModeUI& picker, const tabbed::ModeLook& look, const char* name, int map, const char* about, Box box)
 {
     auto [face, inside] = choice(picker.modeUI, name, box, 10);
-    paragraph(face, about, inside.cutBottom(62));
+    paragraph(face, about, inside.cutBottom(50));
     text(face, "Title", look.title, inside.cutBottom(26), Type::title);
     const Box view{inside.left, inside.right, inside.bottom + 40, inside.top};
     mapPicture(face, "Picture", map, view.at(), view.size());
@@ -136,15 +136,16 @@ Object& tabbed::addModePicker(Object& screens)
     label(root, "Title", "CHOOSE A MODE", frame.header.atLeft() + Vec2{4, 0}, Type::title.left());
     addModeCard(picker, competitive, "competivebtn", 1, "Hunt down a squad of gunmen before they get you.",
                 frame.body.column(0, 3));
-    addModeCard(picker, elite, "elitebtn", 4, "Wave after wave, each harder than the last. How long can you hold?",
+    addModeCard(picker, elite, "elitebtn", 4, "The waves never end. How long can you hold out?",
                 frame.body.column(1, 3));
-    addModeCard(picker, zombie, "zombiebtn", 3, "Defend the crystal against the horde and its bosses, level by level.",
+    addModeCard(picker, zombie, "zombiebtn", 3, "Defend the crystal against the horde and its bosses.",
                 frame.body.column(2, 3));
 
     Selectable& campaign = root.add<Selectable>();
-    const Ref<Object> note =
-        hint(root, "target", "Until you choose a mode, you play the sniper campaign.", frame.footer);
-    campaign.dress = [note](bool selected) { note->setActive(selected); };
+    campaign.dress = [note = hint(root, "flag", "", frame.footer).getInChildren<Label>()](bool selected) {
+        note->text =
+            selected ? "Until you choose a mode, you play the sniper campaign." : "Next: your weapons and gear.";
+    };
     picker.selecteds[int(sniper.mode)] = campaign;
     primaryButton(root, "BeginButtom", "NEXT", frame.forward.at(), frame.forward.size());
     bindButtons(root, picker, &ModeUI::ModeBtnResponse);

@@ -1,6 +1,7 @@
 #include "content/ui/tabbed/TabbedScreens.h"
 
 #include "content/ui/match/MatchScreens.h"
+#include "content/ui/store/StoreLayout.h"
 #include "content/ui/tabbed/TabbedLayout.h"
 #include "game/core/GameR.h"
 #include "game/core/campaign/ModeManagerR.h"
@@ -97,7 +98,7 @@ void addBar(Object& screens, Object& pages)
 void addTabbedScreens(Object& uiRoot)
 {
     Object& screens = group(uiRoot, "TabbedScreens");
-    dimmer(screens, 0.7f);
+    dimmer(screens, StoreFrame::veil);
     Object& pages = group(screens, "Pages");
     addFrame(screens, pages);
     addLoadout(screens, pages);

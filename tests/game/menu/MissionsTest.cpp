@@ -1,0 +1,138 @@
+#include "MenuSetTest.h"
+#include "engine/platform/Application.h"
+#include "engine/storage/Prefs.h"
+#include "engine/widgets/Label.h"
+#include "game/enemies/modes/BreakBombModeManager.h"
+#include "game/enemies/modes/GangsterQModeManager.h"
+#include "game/enemies/modes/HostageRescueModeManager.h"
+#include "game/services/kit/GameImp.h"
+#include "game/ui/menu/missions/LevelInfoFps1.h"
+#include "game/ui/menu/missions/StoreFps1.h"
+
+namespace kf {
+
+namespace {
+
+class Missions : public MenuSetTest {
+protected:
+    void open(const std::string& ads = "off")
+    {
+        launch({"--menu", "missions", "--ads", ads});
+        skipMatchTutorial();
+    }
+
+    void returnToMainMenu()
+    {
+        leaveMatch();
+        EXPECT_EQ(GameR::gameState, GameState::MENU);
+    }
+};
+
+TEST_F(Missions, LeadsIntoEachModeAndBack)
+{
+    open();
+    taps({"SettingBtn", "Sensitivity", "LevelBtn", "01CompetitiveBtn", "mission01", "Reduce", "Add", "AiSlider"});
+    tap("PlayBtn");
+    expectMatch("map1", GameMode::CompetitiveMode);
+    EXPECT_EQ(GangsterQModeManager::gangstersCount, 3);
+    EXPECT_NEAR(GangsterQModeManager::ai, 50, 1);
+    EXPECT_NEAR(Prefs::getFloat(GameR::sensitivityStr), 1.02f, 0.02f);
+    returnToMainMenu();
+
+    taps({"PlayBtn", "02BreakBombBtn", "mission02", "PlayBtn"});
+    expectMatch("map2", GameMode::BreakBomb);
+    returnToMainMenu();
+
+    taps({"PlayBtn", "03RescueHostageBtn", "mission03", "PlayBtn"});
+    EXPECT_TRUE(shows("Rescue Hostages:1"));
+    taps({"CloseBtn", "PlayBtn", "PlayBtn"});
+    expectMatch("map3", GameMode::HostageRescue);
+    EXPECT_EQ(HostageRescueModeManager::curSelectLevel, 1);
+    returnToMainMenu();
+}
+
+TEST_F(Missions, TheGridMarksTheHighestLevelAndTakesOnlyReachedOnes)
+{
+    open();
+    GameR::modeManager->setBombBreakModeLevel(1, 11);
+    taps({"PlayBtn", "02BreakBombBtn"});
+    EXPECT_EQ(BreakBombModeManager::curSelectLevel, 11);
+    tap("Level2");
+    EXPECT_EQ(BreakBombModeManager::curSelectLevel, 2);
+    taps({"NextBtn", "Level1", "Level3"});
+    EXPECT_EQ(BreakBombModeManager::curSelectLevel, 10);
+
+    LevelInfoFps1::levelInfoFps1->ShowLevelInfo(true);
+    EXPECT_TRUE(shows("Defuse Bombs:"));
+    taps({"CloseBtn", "rankBtn"});
+    EXPECT_TRUE(shows("11"));
+}
+
+TEST_F(Missions, ShowingTheSkillSliderKeepsTheSkill)
+{
+    open();
+    taps({"PlayBtn", "01CompetitiveBtn"});
+    for (int ai = 0; ai <= 100; ++ai) {
+        GangsterQModeManager::ai = ai;
+        StoreFps1::storeScript->ShowLevel(false);
+        EXPECT_EQ(GangsterQModeManager::ai, ai);
+    }
+}
+
+TEST_F(Missions, SellsGunsClipsAndMaps)
+{
+    open();
+    GameR::mapManager->GetMapByIndex(2).setActive(false);
+    taps({"PlayBtn", "mission03"});
+    EXPECT_TRUE(GameR::mapManager->GetCurMap().Active());
+    expectCoins(2998);
+
+    taps({"weaponBtn", "WeaponW3", "BuyBtn", "Close"});
+    EXPECT_FALSE(gun(GUNS::AK47).active || reachable("EquipBtn"));
+    setCoins(7777);
+    taps({"BuyBtn", "BuyClipBtn"});
+    EXPECT_EQ(profile().curSelectedSubGun, GUNS::AK47);
+    EXPECT_EQ(gun(GUNS::AK47).clips, 5 + 5);
+    expectCoins(7777 - 6000 - 900);
+    taps({"WeaponW1", "EquipBtn"});
+    EXPECT_EQ(profile().curSelectedSubGun, GUNS::M16);
+}
+
+TEST_F(Missions, DefenseTakesOnlyAWholeNumberAndAsManyPointsAsTheCoinsPay)
+{
+    open();
+    setCoins(30);
+    tap("SettingBtn");
+    for (const char* typed : {"", "ten", "1.5", "-5", "4294967301", "50"}) {
+        expectCoins(30);
+        StoreFps1::storeScript->options.input->text = typed;
+        tap("Upgrade");
+    }
+    EXPECT_TRUE(shows("Defense:30"));
+    expectCoins(0);
+}
+
+TEST_F(Missions, TheFreeCoinsVideoPaysCoinsWhateverWasAskedForLast)
+{
+    open("on");
+    GameImp::fr = RewardItem::Medical;
+    taps({"ShopBtn", "FreeCoinsBtn"});
+    watchVideo();
+    tap("OK");
+    expectCoins(5000);
+    EXPECT_EQ(GameR::gameState, GameState::SHOP2);
+}
+
+TEST_F(Missions, ExitAsksFirst)
+{
+    open();
+    taps({"ExitBtn", "Close"});
+    EXPECT_EQ(GameR::gameState, GameState::MENU);
+    EXPECT_FALSE(Application::quitRequested);
+    taps({"ExitBtn", "Exit"});
+    EXPECT_TRUE(Application::quitRequested);
+}
+
+} // namespace
+
+} // namespace kf

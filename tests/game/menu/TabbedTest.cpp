@@ -1,0 +1,255 @@
+#include "MenuSetTest.h"
+#include "engine/widgets/Sprite.h"
+#include "game/core/GameManagerR.h"
+#include "game/enemies/modes/GangsterManagerS.h"
+#include "game/enemies/modes/ZombieQModeManager.h"
+#include "game/ui/menu/tabbed/GiftUI.h"
+#include "game/ui/menu/tabbed/NewPGiftUI.h"
+#include "game/ui/menu/tabbed/pages/WeaponUI.h"
+#include "game/ui/menu/tabbed/road/MapTween.h"
+#include "game/ui/menu/tabbed/upgrade/UpgradeTjUI.h"
+
+namespace kf {
+
+namespace {
+
+class Tabbed : public MenuSetTest {
+protected:
+    void SetUp() override
+    {
+        MenuSetTest::SetUp();
+        launch({"--menu", "tabbed", "--ads", "off"});
+        skipMatchTutorial();
+        declineGift();
+    }
+
+    void declineGift()
+    {
+        if (GameR::gameState == GameState::GIFT)
+            tap("Close");
+    }
+
+    void chooseMode(std::string_view button)
+    {
+        taps({"SwitchMode", button, "BeginButtom"});
+        declineGift();
+    }
+
+    /// From a tab of the frame.
+    void chooseMap(std::string_view button)
+    {
+        taps({"BeginButtom", "BeginButtom"});
+        seconds(1.5f);
+        tap(button);
+    }
+
+    void returnToFrame()
+    {
+        leaveMatch();
+        declineGift();
+        EXPECT_EQ(GameR::gameState, GameState::WEAPON);
+        EXPECT_TRUE(reachable("0Weapon"));
+    }
+};
+
+TEST_F(Tabbed, LeadsIntoEachModeAndBack)
+{
+    chooseMode("competivebtn");
+    chooseMap("2Map");
+    taps({"BeginButtom", "OK"});
+    expectMatch("map2", GameMode::CompetitiveMode);
+    returnToFrame();
+
+    chooseMode("zombiebtn");
+    chooseMap("3Map");
+    taps({"BeginButtom", "BeginButtom", "Start"});
+    EXPECT_TRUE(reachable("UpgradeHold"));
+    tap("OK");
+    expectMatch("map3", GameMode::ZombieMode);
+    returnToFrame();
+
+    // With both recommended guns owned there is nothing to advise.
+    taps({"LiBao", "Get"});
+    chooseMode("elitebtn");
+    chooseMap("1Map");
+    tap("BeginButtom");
+    expectMatch("map1", GameMode::EliteMode);
+    returnToFrame();
+}
+
+TEST_F(Tabbed, WithoutAModeItPlaysTheMapsSavedSniperLevelAndLoadsOnce)
+{
+    GameR::modeManager->setSniperModeLevel(1, 4);
+    GangsterManagerS::curSelectLevel = 9;
+    chooseMap("2Map");
+    tap("BeginButtom");
+    game->tap("OK");
+    const auto load = GameR::async;
+    UpgradeTjUI::upgradeTjUIScript->CloseUT();
+    EXPECT_EQ(GameR::async, load);
+    expectMatch("map2", GameMode::SniperMode);
+    EXPECT_EQ(GangsterManagerS::curSelectLevel, 4);
+}
+
+TEST_F(Tabbed, OnlyReachedZombieLevelsOpenAndEveryStepLeadsBack)
+{
+    GameR::modeManager->SetZombieModeLevel(9);
+    chooseMode("zombiebtn");
+    chooseMap("2Map");
+    taps({"BeginButtom", "LevelSprite#3"});
+    EXPECT_EQ(GameR::gameState, GameState::LEVEL) << "level 10 is locked";
+    tap("LevelSprite#1");
+    EXPECT_EQ(ZombieQModeManager::curSelectLevel, 8);
+    EXPECT_TRUE(shows("Kill Ultimate Bosses:1"));
+    taps({"Close", "BackSprite", "BackBtn", "BackBottom", "BackButton"});
+    EXPECT_EQ(GameR::gameState, GameState::MODE);
+
+    taps({"BeginButtom", "BeginButtom", "BeginButtom", "BeginButtom", "SwitchMode", "BeginButtom"});
+    EXPECT_FALSE(shows("ZOMBIE CAMPAIGN"));
+}
+
+TEST_F(Tabbed, ALockedMapIsShownButNotChosen)
+{
+    GameR::mapManager->GetMapByIndex(2).setActive(false);
+    chooseMap("3Map");
+    tap("2Map");
+    EXPECT_EQ(GameR::mapManager->curMapIndex, 1) << "the second tap came during the wipe";
+    tap("UnlockMapOne");
+    EXPECT_EQ(GameR::mapManager->curUnlockMap->index, 2);
+}
+
+TEST_F(Tabbed, SellsAGunItsUpgradesAndClips)
+{
+    setCoins(12'777);
+    taps({"BeginButtom", "UnlockGold"});
+    EXPECT_EQ(profile().curSelectedSubGun, GUNS::AK47);
+    expectCoins(6777);
+
+    taps({"Replace2", "Equip"});
+    EXPECT_EQ(profile().curSelectedSubGun, GUNS::M16);
+    tap("Weapon1");
+    for (int press = 0; press < 6; ++press)
+        tap("Upgrade");
+    EXPECT_EQ(gun(GUNS::AK47).LV, 5);
+    EXPECT_TRUE(shows("LV Maxed, Can't Upgrade"));
+    expectCoins(777);
+
+    tap("ClipSprite");
+    EXPECT_EQ(gun(GUNS::AK47).clips, 5 + 4);
+    expectCoins(57);
+    tap("ClipSprite");
+    EXPECT_EQ(GameR::gameState, GameState::NOCOINS);
+    tap("Close");
+    EXPECT_EQ(GameR::gameState, GameState::WEAPON);
+}
+
+TEST_F(Tabbed, SellsPropsAndBundlesWithTheClipsToThrowTheirGrenades)
+{
+    PropManagerR& props = *GameR::propManager;
+    setCoins(5777);
+    taps({"1Equip", "3Item2", "ButtonBuy#2"});
+    EXPECT_EQ(props.getCurSelectedGrenades().index, 1);
+    EXPECT_EQ(props.getCurSelectedGrenadesCount(), 1);
+    EXPECT_EQ(gun(GUNS::BOMB).clips, 2 + 1);
+    tap("ButtonEquip#1");
+    EXPECT_EQ(props.getCurSelectedGrenades().index, 0);
+    taps({"2Item1", "ButtonBuy"});
+    expectCoins(5777 - 300 - 250);
+
+    taps({"2Shop", "buy4"});
+    expectCoins(227);
+    EXPECT_EQ(props.getGrenade(0).count, 3 + 5);
+    EXPECT_EQ(gun(GUNS::BOMB).clips, 3 + 5);
+    EXPECT_EQ(props.getArmor(0).count, 2);
+    EXPECT_EQ(props.getMedical().count, 2 + 1 + 5);
+    tap("buy4");
+    EXPECT_EQ(props.getArmor(0).count, 2);
+}
+
+TEST_F(Tabbed, SeventeenPaymentsBuyADefenseLevelAndTheLastCoinsAreNeverTaken)
+{
+    constexpr int firstPayment = 61, secondPayment = 67;
+    setCoins(17 * firstPayment + secondPayment);
+    taps({"3Nature", "UpgradeBtn"});
+    game->hold("UpgradeHold", 8);
+    taps({"OK", "UpgradeBtn"});
+    EXPECT_NEAR(profile().levelUpgrade, 0.48f, 0.001f);
+    game->hold("UpgradeHold", 60);
+    EXPECT_EQ(profile().level, 1);
+    EXPECT_TRUE(shows("Not Enough Coins."));
+    expectCoins(secondPayment);
+}
+
+TEST_F(Tabbed, EachGiftIsTakenOnce)
+{
+    taps({"LiBao", "Get"});
+    GiftUI::giftUIScript->getGiftRet3();
+    expectCoins(23'000);
+    EXPECT_EQ(profile().curSelectedSubGun, GUNS::AK47);
+    EXPECT_EQ(profile().curSelectedGun, GUNS::AWP);
+
+    taps({"CoinsBtn", "Close", "Get"});
+    NewPGiftUI::newpGiftUIScript->getNewPGiftRet();
+    expectCoins(28'000);
+    EXPECT_EQ(gun(GUNS::BOMB).clips, 2 + 20);
+    EXPECT_FALSE(reachable("LiBao") || reachable("NewPLiBao"));
+    taps({"CoinsBtn", "Close"});
+    EXPECT_EQ(GameR::gameState, GameState::WEAPON);
+}
+
+TEST_F(Tabbed, AMatchOffersTheGunAndTheGift)
+{
+    enterMatch(GameMode::CompetitiveMode);
+    taps({"RecommandWP", "Unlock", "Close"});
+    EXPECT_EQ(GameR::gameState, GameState::WPTJ) << "3000 coins do not pay for it";
+    taps({"OK", "NewGift", "Get"});
+    EXPECT_EQ(profile().curSelectedGun, GUNS::AWP);
+    taps({"RecommandWP", "Unlock"});
+    EXPECT_EQ(profile().curSelectedGun, GUNS::AK47);
+    EXPECT_EQ(profile().getCoins(), 3000 + 5000 - 6000);
+    EXPECT_TRUE(GameR::playing());
+    EXPECT_FALSE(reachable("RecommandWP") || reachable("NewGift"));
+}
+
+TEST_F(Tabbed, SmallPanelsReturnToTheirTabAndLeaveAnUntouchedSliderAlone)
+{
+    GameR::sensitivityValue = 1.5f;
+    taps({"2Shop", "KeFu", "OK", "Exchange", "OK", "Set", "MOn", "OK"});
+    EXPECT_EQ(GameR::gameState, GameState::SHOP2);
+    EXPECT_FALSE(GameR::bSound);
+    EXPECT_EQ(GameR::sensitivityValue, 1.5f);
+    taps({"Set", "Sensitivity", "OK"});
+    EXPECT_NEAR(GameR::sensitivityValue, 0.51f, 0.01f);
+}
+
+TEST_F(Tabbed, ShopCallbacksRedrawAndMoveOn)
+{
+    gun(GUNS::AK47).setActive(true);
+    WeaponUI::weaponUIScript->UnlockWeaponSuccess();
+    taps({"Weapon2", "Equip"});
+
+    UpgradeTjUI& advice = *UpgradeTjUI::upgradeTjUIScript;
+    advice.ShowUpgradeTj(true);
+    gun(GUNS::AWP).setActive(true);
+    advice.UnlockWeaponCallback();
+    EXPECT_TRUE(shows("Successfully Unlock AWP,,And Equiped"));
+    EXPECT_EQ(GameR::gameState, GameState::WEAPON) << "it was not opened on the way to a match";
+}
+
+TEST_F(Tabbed, AMapPictureFinishesOneChangeBeforeItTakesAnother)
+{
+    Object& picture = Object::create("Picture");
+    MapTween& tween = picture.add<MapTween>();
+    tween.map = picture.add<Sprite>();
+    tween.MapChange3();
+    frames(5);
+    EXPECT_LT(tween.map->fillAmount(), 1);
+    tween.MapChange4();
+    seconds(1);
+    EXPECT_EQ(tween.map->spriteName, "map3");
+    EXPECT_EQ(tween.map->fillAmount(), 1);
+}
+
+} // namespace
+
+} // namespace kf
