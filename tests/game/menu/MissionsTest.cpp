@@ -15,11 +15,7 @@ namespace {
 
 class Missions : public MenuSetTest {
 protected:
-    void open(const std::string& ads = "off")
-    {
-        launch({"--menu", "missions", "--ads", ads});
-        skipMatchTutorial();
-    }
+    void open(const std::string& ads = "off") { launch({"--menu", "missions", "--ads", ads}); }
 
     void returnToMainMenu()
     {

@@ -17,9 +17,7 @@ class Tabbed : public MenuSetTest {
 protected:
     void SetUp() override
     {
-        MenuSetTest::SetUp();
         launch({"--menu", "tabbed", "--ads", "off"});
-        skipMatchTutorial();
         declineGift();
     }
 
@@ -232,6 +230,7 @@ TEST_F(Tabbed, ShopCallbacksRedrawAndMoveOn)
     advice.ShowUpgradeTj(true);
     gun(GUNS::AWP).setActive(true);
     advice.UnlockWeaponCallback();
+    seconds(0.3f);
     EXPECT_TRUE(shows("Successfully Unlock AWP,,And Equiped"));
     EXPECT_EQ(GameR::gameState, GameState::WEAPON) << "it was not opened on the way to a match";
 }
