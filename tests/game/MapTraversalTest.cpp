@@ -51,7 +51,7 @@ protected:
 
 TEST_F(MapTraversalTest, EveryLadderLeadsToTheFloorAboveIt)
 {
-    for (int map = 1; map <= 3; ++map) {
+    for (int map = 1; map <= 4; ++map) {
         enter(map);
         for (const Ref<Ladder>& ladder : Object::findAll<Ladder>()) {
             const Object& zone = ladder->object();

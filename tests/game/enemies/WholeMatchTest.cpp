@@ -152,7 +152,7 @@ TEST_P(OnEveryMap, TheBotWinsAHostageMatch)
     EXPECT_TRUE(botWins(GameMode::HostageRescue, GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, OnEveryMap, testing::Values(1, 2, 3), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Maps, OnEveryMap, testing::Range(1, 6), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace kf

@@ -1,6 +1,7 @@
 #include "bake/kit/props/Landscape.h"
 
 #include "bake/kit/materials/Texture.h"
+#include "bake/kit/props/Structures.h"
 
 namespace kf::bake {
 
@@ -70,14 +71,19 @@ void surroundings(const Site& site, Vec2 low, Vec2 high, float reach, Finish fin
 
 void drift(const Site& site, Vec3 radii, Color color)
 {
-    constexpr float MeanMottle = 0.94f, Lean = 0.25f;
+    constexpr float Lean = 0.25f;
     Shape heap = Shapes::lathe({{1, -0.06f}, {0.72f, 0.26f}, {0.34f, 0.85f}, {0, 1}}, 9, false);
     for (Vertex& vertex : heap.vertices) {
         Vec3& p = vertex.position;
         const float reach = 0.75f + 0.5f * Noise::smooth(Vec2(p.x, p.z) / 2.f + 0.5f, 3, 3, seedOf(site));
         p = Vec3(p.x * reach + p.y * Lean, p.y, p.z * reach) * radii;
     }
-    site.solid(Drifts, shaded(color, MeanMottle)).add(heap.shade(80));
+    for (Vertex& vertex : heap.shade(80).vertices) {
+        if (vertex.position.y < 0)
+            vertex.normal = Axis::up;
+    }
+    mottle(site, heap);
+    site.solid(Drifts, color).add(heap);
 }
 
 void boulder(const Site& site, Vec3 radii, Color color)

@@ -72,9 +72,18 @@ void stroke(const Brush& brush, Vec3 from, Vec3 to, Vec3 facing, float width)
 
 } // namespace
 
+void mottle(const Site& site, Shape& shape)
+{
+    constexpr float MottleRepeat = 128;
+    for (Vertex& vertex : shape.vertices) {
+        const Vec3 p = site.point(vertex.position) / MottleRepeat;
+        vertex.color = toBytes(shaded(Colors::white, 0.78f + 0.3f * Noise::fractal({p.x, p.z}, 12, 3, 2)));
+    }
+}
+
 void floor(const Site& site, Vec2 corner, Vec2 opposite, Paint paint)
 {
-    constexpr float CellSize = 4.5f, MottleRepeat = 128;
+    constexpr float CellSize = 4.5f;
     const Vec2 low = glm::min(corner, opposite), high = glm::max(corner, opposite);
     const Vec2 cells = glm::ceil((high - low) / CellSize);
     const auto at = [&](float x, float z) { return onFloor(low + (high - low) * Vec2(x, z) / cells); };
@@ -83,10 +92,7 @@ void floor(const Site& site, Vec2 corner, Vec2 opposite, Paint paint)
         for (float x = 0; x < cells.x; ++x)
             sheet.append(Shapes::polygon({at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x + 1, z)}));
     }
-    for (Vertex& vertex : sheet.vertices) {
-        const Vec3 p = site.point(vertex.position) / MottleRepeat;
-        vertex.color = toBytes(shaded(Colors::white, 0.78f + 0.3f * Noise::fractal({p.x, p.z}, 12, 3, 2)));
-    }
+    mottle(site, sheet);
     site.draw(paint.finish, paint.tint).add(sheet);
     site.collider(recipeOf(paint.finish).footing)
         .polygon({at(0, 0), at(0, cells.y), at(cells.x, cells.y), at(cells.x, 0)});

@@ -10,6 +10,8 @@ struct Paint {
     Color tint = Colors::white;
 };
 
+/// Shades a shape that is to be drawn on the site with the broad patches that floors have, so that it blends in.
+void mottle(const Site& site, Shape& shape);
 /// A solid, level floor between two (x, z) corners at the site's height, gently mottled.
 void floor(const Site& site, Vec2 corner, Vec2 opposite, Paint paint);
 /// A line painted on a floor.

@@ -97,7 +97,7 @@ void radarAerial(const Site& site)
         const float half = 1.6f - 0.055f * x * x, z = 0.5f - 0.07f * x * x;
         ribs.push_back({{x, 2.2f - half, z - 0.3f}, {x, 2.2f, z}, {x, 2.2f + half, z - 0.15f}, {x, 2.2f, z + 0.3f}});
     }
-    site.draw(Corrugated, Chalk).add(Shapes::loft(ribs, true, 20));
+    site.draw(Metal, Chalk).add(Shapes::loft(ribs, true, 20));
 }
 
 /// Its deck's front edge is just before the site, which is on the ground.
@@ -127,7 +127,8 @@ void radarMast(const Site& site)
     mast.collider(Footing::Barrier).span({-1.7f, 0, -1.7f}, {1.7f, 6, 1.7f});
     const Site top = mast.at({0, 4 * Stage, 0});
     top.draw(Metal, Steel).box({}, {3, 0.2f, 3});
-    radarAerial(top.at({}, -25));
+    // A wheel turns about its z axis, so this one is laid on its back.
+    radarAerial(top.at({}, {-90, 0, 0}).moving(Motion::Wheel).at({}, {90, 0, 0}));
     beacon(top.at({1.3f, 0.3f, -1.3f}));
 }
 
@@ -145,10 +146,10 @@ void hangar(const Site& site)
     for (const float z : {-Depth / 2, -Depth / 6, Depth / 6, Depth / 2})
         site.draw(Metal, Olive).at({0, 0, z}).extrude(arch(0.14f, -0.45f), 0.45f);
     Outline gable = Shapes::arc({}, Radii - 0.1f, 0, 180, 14);
-    site.solid(Corrugated, Khaki).at({0, 0, Depth / 2 - 0.2f}).extrude(gable, 0.2f);
+    site.solid(Corrugated, Trim).at({0, 0, Depth / 2 - 0.2f}).extrude(gable, 0.2f);
     gable.insert(gable.end(), {{-4.6f, 0}, {-4.6f, 4.6f}, {4.6f, 4.6f}, {4.6f, 0}});
     const Site front = site.at({0, 0, 0.2f - Depth / 2});
-    front.solid(Corrugated, Khaki).at({0, 0, 0.1f}).extrude(gable, 0.2f);
+    front.solid(Corrugated, Trim).at({0, 0, 0.1f}).extrude(gable, 0.2f);
     front.draw(Metal, Hazard).box({0, 4.7f, 0}, {14.6f, 0.3f, 0.5f});
     lettering(front.at({0, 6.6f, 0}), "04", 1.9f, Soot);
     for (const float side : {-1.f, 1.f}) {
@@ -176,7 +177,7 @@ void bunker(const Site& site, std::string_view name)
         site.draw(Concrete, Sandstone).box(pier, {0.6f, Lintel - Sill, 0.6f});
     lettering(site.at({0, 2.62f, -3.7f}), name, 0.55f, Signal);
     for (const float side : {-1.f, 1.f})
-        sandbags(site.at({side * 2.8f, Roof, 0}, 90), 4, Khaki);
+        sandbags(site.at({side * 2.8f, Roof, 0}, 90), 3, Khaki);
     aerial(site.at({2, Roof, 2.6f}), 4);
     stairs(site.at({-8.4f, 0, 4.2f}, 90), {1.8f, Roof, 6.4f}, {Concrete, Grey});
     site.solid(Concrete, Grey).span({-2, 0, 3.3f}, {1, Roof - 0.01f, 5.1f});

@@ -43,30 +43,31 @@ void gate(const Site& site)
         site.draw(Metal, int(x + 3.5f) % 2 == 0 ? Signal : Chalk)
             .rod({x, 1.05f, -1.2f}, {x + 1, 1.05f, -1.2f}, 0.07f, 5);
     site.solid(Metal, Hazard).box({-3.6f, 0.6f, -1.2f}, {0.45f, 1.2f, 0.45f});
-    razorWire(site.at({-21, 3.8f, 0.2f}), 15.6f);
-    razorWire(site.at({5.4f, 3.8f, 0.2f}), 15.6f);
+    for (const float x : {-15.f, 5.4f})
+        razorWire(site.at({x, 3.75f, 0.25f}), 9.6f);
 }
 
 /// A flat-topped rock in bands of colour, on a skirt of scree.
 void mesa(const Site& site, float radius, float height)
 {
-    constexpr int Sides = 13;
-    constexpr std::array Strata{Vec2(1.75f, -0.02f), Vec2(1.12f, 0.36f), Vec2(1.02f, 0.4f), Vec2(0.98f, 0.66f),
-                                Vec2(0.88f, 0.69f),  Vec2(0.85f, 0.95f), Vec2(0.7f, 1)};
-    constexpr std::array Tints{Sand,          rgb(0xd69c68), rgb(0xb8683e), rgb(0xcf8552),
-                               rgb(0xe4b07c), rgb(0xb4643c), rgb(0xd69c68)};
+    constexpr std::array Strata{Vec2(1.8f, -0.02f), Vec2(1.08f, 0.4f), Vec2(1, 0.68f), Vec2(0.9f, 0.72f),
+                                Vec2(0.84f, 1)};
+    constexpr std::array Tints{rgb(0xdca872), rgb(0xc0703f), rgb(0xecbc88), rgb(0xcc7c48)};
+    const int sides = 8 + int(radius / 3);
     const auto corner = [&](int side, int band) {
-        side %= Sides;
-        const float reach = (0.7f + 0.5f * site.chance(side) + 0.1f * site.chance(side + band * Sides)) * radius;
-        return angleAxis(360.f / Sides * float(side), Axis::up)
-               * Vec3(0, Strata[band].y * height, Strata[band].x * reach);
+        side %= sides;
+        const float crag = site.chance(side + band * sides), gully = side % 2 == 0 ? 0.16f : 0;
+        const float reach = (0.8f + 0.3f * site.chance(side / 2) - gully + 0.1f * crag) * radius;
+        const float rise = Strata[band].y * (0.86f + 0.1f * site.chance(side / 3 + 50) + 0.07f * crag) * height;
+        return angleAxis(360 * float(side) / float(sides), Axis::up) * Vec3(0, rise, Strata[band].x * reach);
     };
-    for (int band = 0; band + 1 < std::ssize(Strata); ++band) {
-        for (int side = 0; side < Sides; ++side) {
-            site.draw(Plaster, blend(Tints[band], Tints[band + 1], 0.6f))
+    for (int side = 0; side < sides; ++side) {
+        for (int band = 0; band < std::ssize(Tints); ++band) {
+            site.draw(Drifts, shaded(Tints[band], side % 2 == 0 ? 0.86f : 1))
                 .polygon(
                     {corner(side + 1, band), corner(side + 1, band + 1), corner(side, band + 1), corner(side, band)});
         }
+        site.draw(Drifts, Tints[0]).polygon({corner(side + 1, 4), Axis::up * height, corner(side, 4)});
     }
 }
 
@@ -122,10 +123,9 @@ void palm(const Site& site, float height)
 void palms(const Site& site)
 {
     for (const Vec3& place :
-         {Vec3(-15, 8, 20), Vec3(-16.5f, 10, 23), Vec3(17, 9, 21), Vec3(-12, 8.5f, -34), Vec3(40, 9, 14)})
+         {Vec3(-14.5f, 8, 25), Vec3(-15.5f, 10.5f, 29), Vec3(17.5f, 10, 26), Vec3(-15, 8.5f, -36), Vec3(40, 9, 14)})
         palm(site.at({place.x, 0, place.z}), place.y);
-    for (const Vec3& place :
-         {Vec3(-49, 11, -18), Vec3(-52, 13, -14), Vec3(49, 12, -26), Vec3(-24, 11, -44), Vec3(-36, 12, 44)})
+    for (const Vec3& place : {Vec3(-49, 11, -18), Vec3(-52, 13, -14), Vec3(49, 12, -26), Vec3(-24, 11, -44)})
         palm(site.distant().at({place.x, 0, place.z}), place.y);
 }
 

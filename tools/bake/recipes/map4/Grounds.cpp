@@ -23,8 +23,15 @@ void ruts(const Site& site, Vec2 centre, Vec2 radii, float from, float to)
 void ground(const Site& site)
 {
     constexpr Paint Dunes{Drifts, Sand}, Apron{Slabs, rgb(0xd2cab8)}, Road{Dirt, rgb(0x9c9488)};
-    floor(site, {West, South}, {-12, North}, Dunes);
-    floor(site, {-12, South}, {-3.5f, 12}, Dunes);
+    constexpr Paint Gravel{Dirt, rgb(0xd2b68c)};
+    floor(site, {West, South}, {-3.5f, -26}, Dunes);
+    floor(site, {West, -26}, {-30, 6}, Dunes);
+    floor(site, {-30, -26}, {-3.5f, -15}, Gravel);
+    floor(site, {-30, -15}, {-3.5f, 6}, Dunes);
+    floor(site, {West, 6}, {-30, 25}, Apron);
+    floor(site, {-30, 6}, {-3.5f, 12}, Gravel);
+    floor(site, {-30, 12}, {-12, 25}, Dunes);
+    floor(site, {West, 25}, {-12, North}, Dunes);
     floor(site, {-3.5f, South}, {3.5f, 12}, Road);
     floor(site, {3.5f, South}, {East, -12}, Dunes);
     floor(site, {3.5f, -12}, {East, -6}, Road);
@@ -39,9 +46,11 @@ void ground(const Site& site)
     ruts(site, {-5, 24}, {22, 26}, 185, 268);
     ruts(site, {22, -13}, {14, 13}, 190, 310);
     for (const Vec4& tongue :
-         {Vec4(-4, -27, 2.6f, 5), Vec4(4, -18, 2.4f, 4), Vec4(-4, -9, 2.2f, 4.5f), Vec4(4, 5, 2.4f, 5),
-          Vec4(11, -6, 5, 2), Vec4(30, -12, 6, 2.4f), Vec4(16, 5, 2.6f, 6), Vec4(-9, 12, 5, 2.8f), Vec4(9, 12, 5, 2.2f),
-          Vec4(-12, 19, 2.5f, 5), Vec4(13, -12, 4, 1.8f)})
+         {Vec4(-4, -27, 2.6f, 5),  Vec4(4, -18, 2.4f, 4),   Vec4(-4, -9, 2.2f, 4.5f), Vec4(4, 5, 2.4f, 5),
+          Vec4(11, -6, 5, 2),      Vec4(30, -12, 6, 2.4f),  Vec4(16, 5, 2.6f, 6),     Vec4(-9, 12, 5, 2.8f),
+          Vec4(9, 12, 5, 2.2f),    Vec4(-12, 19, 2.5f, 5),  Vec4(13, -12, 4, 1.8f),   Vec4(-29, -25, 4, 3.5f),
+          Vec4(-29, -16, 4.5f, 3), Vec4(-18, -26, 6, 2.2f), Vec4(-19, -15, 5.5f, 2),  Vec4(-9, -15, 4, 1.6f),
+          Vec4(-29, 6, 5, 2.4f),   Vec4(-16, 6, 6, 1.8f),   Vec4(-24, 12, 5, 1.8f),   Vec4(-30, 22, 3, 5)})
         drift(site.at({tongue.x, 0, tongue.y}), {tongue.z, 0.16f, tongue.w}, Sand);
 }
 
@@ -65,7 +74,7 @@ void airfield(const Site& site)
     stripe(site, {{29, 13.8f}, {29, 33}}, 0.25f, Hazard);
     helicopter(pad.at({-0.5f, 0, 0}, 155));
     windsock(site.at({39.5f, 0, -2}, 200));
-    truck(site.at({27, 0, 29}, 80), Khaki, Olive);
+    truck(site.at({27.5f, 0, 27}, 80), Khaki, Olive);
     crateStack(site.at({35, 0, 32}));
     drums(site.at({34, 0, 25}), Signal);
     drums(site.at({21.5f, 0, 19.5f}), Petrol);
@@ -89,7 +98,7 @@ void paradeGround(const Site& site)
     gabions(site.at({-8.5f, 0, 20.2f}), 3);
     sandbags(site.at({-5.5f, 0, 7}, 25), 4, Khaki);
     sandbags(site.at({6, 0, 3.5f}, -10), 4, Khaki);
-    sandbags(site.at({-11.5f, 0, 1.5f}, 75), 4, Khaki);
+    gabions(site.at({-12, 0, -3.5f}, 70), 2);
     roadBlock(site.at({1.2f, 0, 9}, 4), Signal);
     ammunition(site.at({-2.5f, 0, 13.5f}, 15));
     ammunition(site.at({-7, 0, 1}, 60));
@@ -107,12 +116,12 @@ void camp(const Site& site)
 {
     tent(site.at({-35.5f, 0, -20.5f}, -90), Olive);
     tent(site.at({-27, 0, -10.5f}, -20), rgb(0x8d9264));
-    tent(site.at({-25.5f, 0, -33}, 200), Khaki);
-    tent(site.at({-18, 0, 13.5f}, -10), Olive);
+    tent(site.at({-23.5f, 0, -32}, 190), Khaki);
+    tent(site.at({-16.5f, 0, 16.5f}, 8), Khaki);
     table(site.at({-21, 0, -19}, 130));
     table(site.at({-15.5f, 0, -23.5f}, 80));
-    sandbags(site.at({-16, 0, -14.5f}, 40), 4, Khaki);
-    sandbags(site.at({-9.5f, 0, -27.5f}, 100), 4, Khaki);
+    sandbags(site.at({-16, 0, -14.5f}, 40), 3, Khaki);
+    sandbags(site.at({-9.5f, 0, -27.5f}, 100), 3, Khaki);
     sacks(site.at({-18.5f, 0, -27}, 20));
     drums(site.at({-21.5f, 0, -13.5f}), Petrol);
     ammunition(site.at({-12, 0, -20.5f}, 70));
@@ -163,7 +172,7 @@ void scrub(const Site& site)
             weeds(patch.at(tuft).scaled(1.4f), rgb(0xa8a058));
     }
     for (const Vec4& lamp :
-         {Vec4(4.4f, 0, -24, 90), Vec4(-12.5f, 0, 14, -90), Vec4(15.5f, 0, 18, 0), Vec4(33, 0, -12.8f, 180)})
+         {Vec4(-4.6f, 0, -36, -90), Vec4(-12.8f, 0, 22, -45), Vec4(19.3f, 0, 21.5f, 0), Vec4(41.5f, 0, 8, 90)})
         lampPost(site.at(Vec3(lamp), lamp.w));
 }
 

@@ -32,7 +32,7 @@ void bakeBase(const Output& output)
                               {EastTower, {13, 0, -7}, 9},
                               {GateBunkerRoof, {-12, 0, -26}, 9}},
                     .crystal = {0, 0, -2}};
-    level.bake(output, plan, Viewpoint::looking({34, 3.4f, -9}, {6, 6, 24}, 50));
+    level.bake(output, plan, Viewpoint::looking({29, 3, -8}, {12, 6, 24}, 52));
 }
 
 } // namespace

@@ -66,12 +66,11 @@ void engineShed(const Site& site)
     Outline front{{-Half, 0}, {-Half, Height}, {Half, Height}, {Half, 0}};
     for (const float x : {RoadSpacing, 0.f, -RoadSpacing}) {
         const Outline arch = doorway(x);
-        for (const Vec2& point : arch)
-            front.push_back(point);
+        front.insert(front.end(), arch.begin(), arch.end());
         shedDoor(site.at({x, 0, 0}), x >= 0);
     }
     site.solid(Bricks, Brick).at({0, 0, 0.3f}).extrude(front, 0.6f);
-    site.solid(Bricks, Brick).span({-Half, 0, Depth - 0.5f}, {Half, Height, Depth});
+    site.solid(Bricks, Brick).span({-Half, 0, Depth - 0.6f}, {Half, Height, Depth});
     site.draw(Masonry, Stone).box({0, Height, 0}, {2 * Half + 0.3f, 0.35f, 0.4f});
     site.draw(Masonry, rgb(0x8a8480)).span({0.5f - Half, -0.1f, 0.8f}, {Half - 0.5f, 0.02f, Depth - 0.5f});
     snowyRoof(site.at({0, Height, Depth / 2}, 90), {Depth, 5, 2 * Half}, {Bricks, Brick});
@@ -80,7 +79,6 @@ void engineShed(const Site& site)
     for (const float side : {-1.f, 1.f}) {
         const Site flank = site.at({side * Half, 0, Depth / 2}, -side * 90);
         flank.solid(Bricks, Brick).span({0.6f - Depth / 2, 0, 0}, {Depth / 2 - 0.6f, Height, 0.5f});
-        flank.solid(Bricks, Brick).box({side * (Depth / 2 - 0.55f), Height / 2, 0.25f}, {0.1f, Height, 0.5f});
         for (const float x : {-4.2f, 0.f, 4.2f}) {
             litWindow(flank.at({x, 4.2f, 0}), {2.2f, 3.4f});
             flank.solid(Bricks, shaded(Brick, 0.85f))
@@ -125,7 +123,7 @@ void signalBox(const Site& site)
         litWindow(wallOf(site, Size, side).at({0, 4.95f, 0}), {side == 1 ? 3.4f : 5.4f, 1.5f});
     const Site front = wallOf(site, Size, 0);
     signboard(front.at({0, 2.75f, -0.05f}), "BOX 5", 0.4f);
-    wallLantern(front.at({-2.3f, 2.7f, 0}));
+    wallLantern(front.at({2.3f, 2.5f, 0}));
     door(front.at({-2, 0, -0.05f}), {1.1f, 2.1f}, {Planks, Forest}, Stone);
     door(wallOf(site, Size, 3).at({1.4f, Floor, 0}), {1, 2.1f}, {Planks, Forest}, Cream);
     stairs(site.at({4, 0, -5}), {1.5f, Floor, 5.6f}, {Planks, Timber});
@@ -153,10 +151,14 @@ void station(const Site& site)
     for (const float side : {-1.f, 1.f})
         site.solid(Drifts, Snow)
             .at({0, 0, 6})
-            .extrude({{side * Half, 0}, {side * Half, Platform + 0.05f}, {side * (Half + 4), 0}}, 12);
+            .extrude({{side * 9.2f, 0},
+                      {side * 9.2f, Platform + 0.06f},
+                      {side * Half, Platform + 0.06f},
+                      {side * (Half + 4), 0}},
+                     11.9f);
     const Site hall = site.at({0, Platform, 8.5f}), wing = hall.at({0, 0, -0.1f}, 90);
-    house(hall, Hall, 2.4f, {Planks, Ochre});
-    house(wing, Wing, 2.8f, {Planks, Ochre});
+    house(hall, Hall, 2.4f, {Bricks, Brick});
+    house(wing, Wing, 2.8f, {Planks, Cream});
     const Site front = wallOf(hall, Hall, 0), gable = wallOf(wing, Wing, 3);
     door(gable, {1.8f, 2.5f}, {Planks, Oxide}, Cream);
     signboard(gable.at({0, 5.7f, 0}), "NORDA", 0.75f);
@@ -183,7 +185,7 @@ void gantry(const Site& site, float span)
 {
     constexpr float Height = 9.2f, Girder = 1.3f;
     const Brush steel = site.draw(Metal, Ochre);
-    lattice(steel.at({-span / 2 - 1, Height, 0}, {0, 0, -90}), span + 2, Vec2(Girder), 12, 0.11f);
+    lattice(steel.at({-span / 2 - 1, Height, 0}, {0, 0, -90}), span + 2, Vec2(Girder), 10, 0.11f);
     snowCap(site.at({0, Height + Girder / 2, 0}), {span + 2, 0.2f, Girder + 0.2f});
     icicles(site.at({0, Height - Girder / 2, -Girder / 2}), span);
     for (const float x : {-span / 2, span / 2}) {
@@ -193,14 +195,14 @@ void gantry(const Site& site, float span)
         site.solid(Metal, Coal).box({x, 0.3f, 0}, {0.6f, 0.6f, 5.4f});
         snowCap(site.at({x, 0.6f, 0}), {0.65f, 0.14f, 3.8f});
     }
-    const Site trolley = site.at({span * 0.1f, Height - 1.1f, 0});
+    const Site trolley = site.at({-span * 0.12f, Height - 1.1f, 0});
     trolley.draw(Metal, Oxide).box({}, {1.8f, 0.9f, 1.7f}, 0.05f);
     for (const float x : {-0.9f, 0.9f})
         strut(trolley.draw(Metal, Coal), {0, -1.6f, 0}, {x, -2.7f, 0}, 0.03f);
     strut(trolley.draw(Metal, Coal), {}, {0, -1.6f, 0}, 0.05f);
     trolley.draw(Crate, FreshWood).box({0, -3.4f, 0}, {2, 1.4f, 1.4f});
     snowCap(trolley.at({0, -2.7f, 0}), {2, 0.16f, 1.4f});
-    lantern(site.at({-span * 0.22f, Height - 1.1f, -0.6f}), 17);
+    lantern(site.at({-span * 0.36f, Height - 1.1f, -0.6f}), 17);
 }
 
 void coalingTower(const Site& site)
@@ -241,7 +243,7 @@ void buildBuildings(const Site& site)
     waterTower(site.at({-20.5f, 0, 12}, -12));
     signalBox(site.at({9.5f, 0, 26}));
     station(site.at({MainLine + 1.9f, 0, 4}, 90));
-    gantry(site.at({6.2f, 0, 13}), 19);
+    gantry(site.at({8.5f, 0, 15}), 14.6f);
     coalingTower(site.at({-21, 0, -6}, -60));
     crewHut(site.at({4, 0, -28.5f}, 180), Oxide);
     crewHut(site.at({-28.5f, 0, -20}, -90), Forest);

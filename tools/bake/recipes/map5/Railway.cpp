@@ -98,7 +98,7 @@ void boiler(const Site& axis)
     headlamp.draw(Metal, Black).rod({-0.55f, 0, 0}, {}, 0.3f);
     headlamp.draw(Glow, rgb(0xfff4d8)).rod({}, {0.04f, 0, 0}, 0.24f);
     glare(headlamp.at({0.2f, 0, 0}), 2.4f, Lamplight);
-    headlamp.lamp({3, -0.6f, 0}, rgb(0xffb050), 1.5f, 11);
+    headlamp.lamp({3, -0.6f, 0}, rgb(0xffb040), 1.1f, 11);
 }
 
 void runningGear(const Site& site)
@@ -184,6 +184,35 @@ void semaphore(const Site& site, float height, bool isClear)
     lens.draw(Metal, Coal).rod({0, 0, 0.2f}, {}, 0.26f, 7);
     lens.draw(Glow, aspect).sphere({}, Vec3(0.16f), 6);
     glare(lens.at({0, 0, -0.1f}), 1.5f, aspect);
+}
+
+void pointLever(const Site& site)
+{
+    site.solid(Metal, Black).box({0, 0.1f, 0}, {0.7f, 0.2f, 0.4f}).rod({}, {0, 0.85f, 0}, 0.04f, 4);
+    site.draw(Metal, Black).box({0, 0.98f, 0}, Vec3(0.3f));
+    site.draw(Glow, Lamplight).rod({0, 0.98f, -0.16f}, {0, 0.98f, 0.16f}, 0.1f);
+    snowCap(site.at({0, 1.13f, 0}), {0.34f, 0.07f, 0.34f});
+    site.draw(Metal, Scarlet)
+        .rod({0.1f, 0.15f, 0}, {0.85f, 0.8f, 0}, 0.03f, 4)
+        .rod({0.6f, 0.58f, -0.05f}, {0.6f, 0.58f, 0.05f}, 0.15f);
+    site.lamp({0, 1, -0.6f}, Lamplight, 0.7f, 4);
+}
+
+void handcar(const Site& site)
+{
+    constexpr float Floor = 0.72f;
+    site.solid(Planks, Oxide).box({0, Floor - 0.08f, 0}, {2.3f, 0.16f, 1.8f});
+    site.collider(Footing::Wood).box({0, 0.3f, 0}, {2.3f, 0.6f, 1.8f});
+    snowCap(site.at({0, Floor, 0}), {2.2f, 0.08f, 1.7f});
+    const Brush iron = site.draw(Metal, Black);
+    iron.beam({-0.9f, 1.2f, 0}, {0.9f, 1.7f, 0}, Vec2(0.07f));
+    for (const float side : {-1.f, 1.f}) {
+        axle(site, side * 0.7f, 0.24f);
+        iron.beam({side * 0.35f, Floor, 0}, {0, 1.45f, 0}, {0.2f, 0.07f});
+        site.draw(Planks, Timber)
+            .at({side * 0.9f, 1.45f + side * 0.25f, 0})
+            .rod({0, 0, -0.5f}, {0, 0, 0.5f}, 0.035f, 5);
+    }
 }
 
 void locomotive(const Site& site)

@@ -12,6 +12,11 @@ void bufferStop(const Site& site);
 /// Its arm shows toward -z.
 void semaphore(const Site& site, float height, bool isClear);
 
+/// Throws a set of points, which its lamp shows.
+void pointLever(const Site& site);
+
+/// Cover: a trolley that is pumped by hand.
+void handcar(const Site& site);
 /// 11 m long; its tender takes 7 m more behind.
 void locomotive(const Site& site);
 /// Wagons are 9 m long over their buffers.

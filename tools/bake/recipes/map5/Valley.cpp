@@ -54,11 +54,35 @@ void tunnel(const Site& site)
     drift(site.at({-6, 0, 28}), {48, 24, 30}, Snow);
 }
 
+/// A mountain of ridges and gullies, with bare rock showing through its snow.
+void peak(const Site& site, float height)
+{
+    constexpr int Sides = 10, Bands = 3;
+    const auto corner = [&](int side, int band) {
+        side %= Sides;
+        const float down = 1 - float(band) / Bands, crag = site.chance(side + band * Sides);
+        const float reach = down * (side % 2 == 0 ? 0.95f : 0.7f) * (0.8f + 0.4f * crag);
+        return angleAxis((float(side) + crag / 2) * 360 / Sides, Axis::up)
+               * Vec3(0, 1 - down * (1.02f + 0.15f * crag), reach) * height;
+    };
+    const auto facet = [&](const Path& corners) {
+        const float luck = site.at(corners[0] + corners[2]).chance();
+        site.draw(Drifts, luck < 0.3f ? rgb(0x7c88a4) : shaded(Snow, 0.8f + 0.2f * luck)).polygon(corners);
+    };
+    for (int side = 0; side < Sides; ++side) {
+        for (int band = 0; band < Bands; ++band) {
+            facet({corner(side + 1, band), corner(side, band + 1), corner(side, band)});
+            if (band + 1 < Bands)
+                facet({corner(side + 1, band), corner(side + 1, band + 1), corner(side, band + 1)});
+        }
+    }
+}
+
 void forest(const Site& far)
 {
     RandomStream random(5);
-    for (int i = 0; i < 84; ++i) {
-        const Vec3 outward = angleAxis(float(i) * 360 / 84 + random.real(0, 4), Axis::up) * Axis::forward;
+    for (int i = 0; i < 66; ++i) {
+        const Vec3 outward = angleAxis(float(i) * 360 / 66 + random.real(0, 4), Axis::up) * Axis::forward;
         const Vec3 place = outward / std::max(std::abs(outward.x), std::abs(outward.z)) * random.real(43, 66);
         if (std::abs(place.x - MainLine) > 6)
             snowyPine(far.at(place), random.real(11, 21));
@@ -100,8 +124,11 @@ void buildValley(const Site& site)
         lineGate(gate);
         tunnel(gate.distant().at({0, 0, 46}));
     }
-    hills(site, {.distance = 110, .depth = 80, .height = 48, .foot = rgb(0x4c6470), .crest = Snow, .seed = 3});
-    hills(site, {.distance = 220, .depth = 130, .height = 175, .foot = rgb(0x7080a0), .crest = Snow, .seed = 12});
+    hills(site, {.distance = 110, .depth = 80, .height = 40, .foot = rgb(0x7890a0), .crest = Snow, .seed = 3});
+    for (float bearing = 0; bearing < 360; bearing += 26) {
+        const Site foot = site.distant().at({}, bearing).at({0, 0, 290});
+        peak(foot.at({0, 0, 50 * foot.chance()}), 85 + 65 * foot.chance(1));
+    }
     forest(site.distant());
     telegraphLine(site.at({-31, 0, -30}));
 }

@@ -11,7 +11,7 @@ using enum Finish;
 namespace {
 
 /// Redder than the lamps look, since it is added to the blue of the dusk.
-constexpr Color Warmth = rgb(0xff9424);
+constexpr Color Warmth = rgb(0xff9c18);
 
 } // namespace
 
@@ -64,15 +64,37 @@ void snowyRoof(const Site& site, Vec3 size, Paint gables)
 
 void snowyPine(const Site& site, float height)
 {
-    constexpr Color Needles = rgb(0x2f5450);
+    constexpr Color Needles = rgb(0x27504a);
+    constexpr int Boughs = 5;
     const Site unit = site.at({}, site.chance() * 360).scaled(height);
-    unit.solid(Planks, Timber).add(Shapes::tube({{}, {0, 0.2f, 0}}, {0.025f}, 4, false));
+    unit.solid(Planks, Timber).add(Shapes::tube({{}, {0, 0.3f, 0}}, {0.025f}, 4, false));
     for (const Vec3& tier :
-         {Vec3(0.25f, 0.1f, 0.5f), Vec3(0.2f, 0.3f, 0.68f), Vec3(0.15f, 0.5f, 0.84f), Vec3(0.09f, 0.7f, 1)}) {
-        Shape boughs = Shapes::lathe({{tier.x, tier.y}, {0, tier.z}}, 7, tier.y < 0.4f).shade(0);
-        for (Vertex& vertex : boughs.vertices)
-            vertex.color = toBytes(vertex.position.y > tier.y + 0.01f ? Snow : Needles);
-        unit.at({}, tier.y * 130).draw(Plaster).add(boughs);
+         {Vec3(0.28f, 0.06f, 0.52f), Vec3(0.22f, 0.26f, 0.68f), Vec3(0.16f, 0.47f, 0.84f), Vec3(0.1f, 0.68f, 1)}) {
+        const Vec3 tip{0, tier.y, tier.x}, top{0, tier.z, 0};
+        const auto notch = [&](float side) {
+            return angleAxis(side * 180 / Boughs, Axis::up) * Vec3(0, tier.y + 0.05f, tier.x * 0.6f);
+        };
+        Shape bough = Shapes::polygon({notch(1), top, tip}).append(Shapes::polygon({tip, top, notch(-1)}));
+        for (Vertex& vertex : bough.vertices)
+            vertex.color =
+                toBytes(vertex.position.x == 0 ? blend(Needles, Snow, vertex.position == top ? 0.5f : 1) : Needles);
+        for (int i = 0; i < Boughs; ++i)
+            unit.at({}, tier.y * 170 + float(i) * 360 / Boughs).draw(Plaster).add(bough);
+    }
+}
+
+void footprints(const Site& site, const Outline& trail)
+{
+    constexpr float Stride = 0.62f;
+    for (std::size_t i = 1; i < trail.size(); ++i) {
+        const Site leg = along(site, trail[i - 1], trail[i]);
+        for (int step = 0; float(step + 1) * Stride < glm::distance(trail[i - 1], trail[i]) + 0.3f; ++step) {
+            const Site print = leg.at({float(step) * Stride, 0.02f, step % 2 == 0 ? 0.13f : -0.13f});
+            print.at({0, 0, 0.08f * print.chance()}, 24 * print.chance(1) - 12)
+                .draw(Drifts, Trodden)
+                .polygon(
+                    {{-0.15f, 0, -0.04f}, {-0.15f, 0, 0.04f}, {0.08f, 0, 0.08f}, {0.18f, 0, 0}, {0.08f, 0, -0.08f}});
+        }
     }
 }
 
@@ -87,7 +109,7 @@ void lantern(const Site& site, float range)
     site.draw(Metal, Coal).lathe({{0.42f, 0.08f}, {0.1f, 0.28f}, {0.05f, 0.45f}}, 7);
     site.draw(Glow, rgb(0xfff0c8)).sphere({}, Vec3(0.19f), 6);
     glare(site, 2, rgb(0xffb050));
-    site.lamp({0, -0.3f, 0}, Warmth, 0.9f + range * 0.07f, range);
+    site.lamp({0, -0.3f, 0}, Warmth, 0.85f + range * 0.06f, range);
 }
 
 void wallLantern(const Site& site, float range)

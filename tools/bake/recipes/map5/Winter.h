@@ -5,7 +5,7 @@
 /// Snow that lies on things, and the lights of a winter evening.
 namespace kf::bake::depot {
 
-inline constexpr Color Lamplight = rgb(0xffd48a);
+inline constexpr Color Lamplight = rgb(0xffd48a), Trodden = rgb(0xa4b0c8);
 
 /// A soft layer of snow on the site, `size.y` deep.
 void snowCap(const Site& site, Vec3 size);
@@ -16,6 +16,8 @@ void icicles(const Site& site, float length);
 /// As `gableRoof`, under snow.
 void snowyRoof(const Site& site, Vec3 size, Paint gables);
 void snowyPine(const Site& site, float height);
+/// Along a line of (x, z) points.
+void footprints(const Site& site, const Outline& trail);
 
 /// The glare around a light, seen from any side.
 void glare(const Site& site, float size, Color color);

@@ -7,13 +7,13 @@ namespace {
 
 constexpr Atmosphere BlueDusk{
     .towardSun = {0.62f, 0.26f, -0.74f},
-    .sunColor = {0.3f, 0.22f, 0.22f},
-    .ambientAbove = {0.35f, 0.46f, 0.72f},
+    .sunColor = {0.2f, 0.18f, 0.2f},
+    .ambientAbove = {0.34f, 0.49f, 0.76f},
     .ambientBelow = {0.36f, 0.41f, 0.56f},
-    .fogColor = {0.36f, 0.43f, 0.64f},
+    .fogColor = {0.34f, 0.45f, 0.68f},
     .fogStart = 20,
     .fogEnd = 480,
-    .sky = {.zenith = {0.06f, 0.11f, 0.32f}, .horizon = {0.56f, 0.5f, 0.68f}, .clouds = 0.25f},
+    .sky = {.zenith = {0.06f, 0.15f, 0.38f}, .horizon = {0.52f, 0.56f, 0.76f}, .clouds = 0.25f},
 };
 
 void bakeDepot(const Output& output)
@@ -22,8 +22,8 @@ void bakeDepot(const Output& output)
     buildValley(level.site());
     buildBuildings(level.site());
     buildYard(level.site());
-    const Plan plan{.spots = {{{7, 0, -17}, {2, 0, 5}, 10}}, .crystal = {5, 0, -5}};
-    level.bake(output, plan, Viewpoint::looking({1, 2.4f, -7}, {-7, 5, 20}, 52));
+    const Plan plan{.spots = {{{5, 0, -14}, {2, 0, 7}, 10}}, .crystal = {4, 0, -4}};
+    level.bake(output, plan, Viewpoint::looking({-0.5f, 2.2f, -6.5f}, {-8, 5.5f, 20}, 52));
 }
 
 } // namespace
