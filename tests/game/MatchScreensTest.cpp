@@ -1,0 +1,329 @@
+#include "engine/storage/Prefs.h"
+#include "engine/widgets/Slider.h"
+#include "game/core/GameManagerR.h"
+#include "game/core/Messages.h"
+#include "game/core/catalog/PropManagerR.h"
+#include "game/core/catalog/WeaponManagerR.h"
+#include "game/enemies/modes/GangsterManagerS.h"
+#include "game/enemies/modes/HostageRescueModeManager.h"
+#include "game/enemies/zombie/Egg.h"
+#include "game/player/camera/CameraKick.h"
+#include "game/player/weapons/PlayerWeapons.h"
+#include "game/player/weapons/WeaponBehavior.h"
+#include "game/ui/match/FreeMOrGUI.h"
+#include "game/ui/match/GuidePlay.h"
+#include "game/ui/match/MatchRecords.h"
+#include "game/ui/match/OverResultUI.h"
+#include "game/ui/match/OverUI.h"
+#include "game/ui/match/PauseUI.h"
+#include "game/ui/match/PlayUI.h"
+#include "game/ui/match/QDT.h"
+#include "support/GameTest.h"
+
+namespace kf {
+namespace {
+
+class MatchScreensTest : public GameTest {
+protected:
+    static PlayUI& hud() { return *PlayUI::playUIScript; }
+    static WeaponBehavior& inHand() { return CameraKick::ofMainCamera().weaponObj->get<PlayerWeapons>()->current(); }
+
+    void enterMatchWithAds()
+    {
+        launch();
+        enterMatch();
+    }
+
+    void pause()
+    {
+        tap("Pause");
+        ASSERT_TRUE(runUntil([] { return GameR::gameState == GameState::PAUSE; }));
+    }
+};
+
+TEST_F(MatchScreensTest, MedicalKitHealsUpToFullAndOtherwiseOffersMore)
+{
+    enterMatchWithAds();
+    PropR& kits = GameR::propManager->getMedical();
+    kits.setCount(2);
+    profile().blood = 80;
+    tap("MedicalBtn");
+    EXPECT_TRUE(shows("100/100"));
+    EXPECT_TRUE(shows("+HP"));
+
+    tap("MedicalBtn");
+    EXPECT_EQ(GameR::gameState, GameState::MEDICALSHOP);
+    tap("Watch");
+    watchVideo();
+    EXPECT_EQ(kits.count, 1 + 5);
+}
+
+TEST_F(MatchScreensTest, ClipsAreBoughtFiveAtATimeAndGrenadesOfferedInstead)
+{
+    enterMatch();
+    const WeaponR& gun = GameR::weaponManager->GetCurSelectWeapon();
+    const int clips = gun.clips;
+    profile().setCoins(7 * gun.clipPrice);
+    tap("ClipCount");
+    tap("ClipCount");
+    EXPECT_EQ(gun.clips, clips + 7);
+    EXPECT_EQ(profile().getCoins(), 0);
+
+    tap("GenageBtn");
+    EXPECT_TRUE(runUntil([] { return inHand().isGrenade(); }, 2));
+    tap("GenageBtn");
+    EXPECT_EQ(GameR::gameState, GameState::GRENADESHOP);
+    tap("Close");
+    tap("SwitchBtn");
+    EXPECT_TRUE(runUntil([] { return inHand().kind() == GUNS::M16; }, 2));
+}
+
+TEST_F(MatchScreensTest, DecoyCoolsDownBetweenThrows)
+{
+    enterMatch(GameMode::ZombieMode);
+    PropR& decoys = GameR::propManager->getDecoy();
+    decoys.setCount(2);
+    tap("Decoy");
+    EXPECT_TRUE(Egg::bHasEgg);
+    tap("Decoy");
+    EXPECT_TRUE(shows("Decoy Is Cooling..."));
+    EXPECT_EQ(decoys.count, 1);
+}
+
+TEST_F(MatchScreensTest, ScopeDropsForAShotAndLeavingItKeepsTheCountdownRunning)
+{
+    enterMatch();
+    GameR::weaponManager->SetGunActive(GUNS::AWP);
+    hud().SwitchWp(GUNS::AWP);
+    seconds(3);
+    tap("Zoom");
+    hud().cameraFovS->setValue(1);
+    EXPECT_EQ(inHand().zoomFOV, 42);
+
+    tap("FireBtn");
+    tap("Zoom");
+    EXPECT_FALSE(hud().bSight);
+    EXPECT_TRUE(runUntil([] { return hud().bSight; }, inHand().weapon().FRATES));
+    tap("Zoom");
+    EXPECT_EQ(inHand().zoomFOV, 60);
+
+    GangsterManagerS::timeLimit = Time::now() - GangsterManagerS::playTime + 2;
+    seconds(2.1f);
+    EXPECT_TRUE(shows("TIME UP"));
+}
+
+TEST_F(MatchScreensTest, AMatchEndsOnceAndClosesItsDialogs)
+{
+    enterMatch();
+    const int coins = profile().getCoins();
+    GameManagerR::rewardCoins = 70;
+    tap("MedicalBtn");
+    OverUI::EndMatch(true, 0);
+    OverUI::EndMatch(false, OverUI::timeUp);
+    OverUI::overUIScript->ShowGameOver(0);
+    GangsterManagerS::timeLimit = 0;
+    seconds(2);
+
+    EXPECT_TRUE(shows("YOU WIN!"));
+    EXPECT_FALSE(shows("MEDICAL KITS"));
+    EXPECT_EQ(profile().getCoins(), coins + 70);
+    EXPECT_EQ(GameR::gameManager->PlayCount(), 1);
+}
+
+TEST_F(MatchScreensTest, OnlyTheHighestLevelOpensAnotherAndRestartRepeatsTheLevel)
+{
+    enterMatch();
+    OverUI::EndMatch(true, 0);
+    tap("RestartBtn");
+    EXPECT_EQ(GangsterManagerS::curSelectLevel, 1);
+    OverUI::EndMatch(true, 0);
+    tap("NextLevelBtn");
+    EXPECT_EQ(GangsterManagerS::curSelectLevel, 2);
+    EXPECT_EQ(GameR::modeManager->getSniperModeLevel(1), 2);
+
+    OverUI::EndMatch(false, 0);
+    EXPECT_EQ(GameR::gameState, GameState::RATE) << "the third finished match asks for a rating";
+    tap("Close");
+    EXPECT_TRUE(shows("YOU FAIL"));
+    EXPECT_FALSE(reachable("NextLevelBtn"));
+    tap("MenuBtn");
+    EXPECT_TRUE(runUntil(GameR::inMenuScene));
+}
+
+TEST_F(MatchScreensTest, StarsFollowAccuracy)
+{
+    launch();
+    const struct {
+        GameMode mode;
+        int hits, shots, stars;
+    } cases[] = {{GameMode::ZombieMode, 8, 10, 3},      {GameMode::ZombieMode, 7, 10, 2},
+                 {GameMode::CompetitiveMode, 5, 10, 1}, {GameMode::ZombieMode, 0, 0, 1},
+                 {GameMode::HostageRescue, 0, 4, 3},    {GameMode::SniperMode, 9, 9, 0}};
+    for (const auto& each : cases) {
+        GameR::modeManager->curMode = each.mode;
+        profile().shoothited = each.hits;
+        profile().shootCount = each.shots;
+        EXPECT_EQ(MatchRecords::starsEarned(), each.stars) << nameOf(each.mode) << ' ' << each.hits;
+    }
+}
+
+TEST_F(MatchScreensTest, AWonMissionStoresItsStarsWearsArmorAndEndsTrials)
+{
+    HostageRescueModeManager::curSelectLevel = 1;
+    enterMatch(GameMode::HostageRescue);
+    PropR& armor = GameR::propManager->getCurSelectedArmor();
+    armor.setCount(2);
+    armor.setDamage(1);
+    hud().SwitchWp(GUNS::AK47);
+    hud().SwitchWp(GUNS::AWP);
+    OverUI::EndMatch(true, 0);
+    seconds(2.5f);
+
+    EXPECT_TRUE(OverUI::overUIScript->stars[1]->active());
+    EXPECT_FALSE(OverUI::overUIScript->stars[2]->active());
+    EXPECT_EQ(GameR::modeManager->getStars(GameMode::HostageRescue, 1, 1), 3);
+    EXPECT_EQ(armor.count, 1);
+    EXPECT_EQ(profile().curSelectedMainGun, GUNS::deagle);
+    EXPECT_EQ(profile().curSelectedSubGun, GUNS::M16);
+}
+
+TEST_F(MatchScreensTest, ReviveOpensTheMatchAgain)
+{
+    enterMatchWithAds();
+    profile().blood = 0;
+    OverUI::EndMatch(false, 0);
+    tap("HostClose");
+    OverResultUI::overResultUIScript->ResponseBtn("CtnBtn");
+    tap("Continue");
+    watchVideo();
+    EXPECT_TRUE(GameR::playing());
+    EXPECT_TRUE(reachable("FireBtn"));
+    EXPECT_EQ(profile().blood, 100);
+
+    OverUI::EndMatch(true, 0);
+    EXPECT_TRUE(shows("YOU WIN!"));
+}
+
+TEST_F(MatchScreensTest, PauseStopsTimeAndLeavingSavesTheLookSettings)
+{
+    enterMatch();
+    pause();
+    EXPECT_EQ(Time::scale(), 0);
+    tap("Resume");
+    tap("Pause");
+    EXPECT_EQ(GameR::gameState, GameState::PAUSE) << "no wait so soon after the last";
+
+    PauseUI::pauseUIScript->sensitivity->setValue(1);
+    EXPECT_TRUE(shows("2.02"));
+    tap("Exit");
+    EXPECT_TRUE(runUntil(GameR::inMenuScene));
+    EXPECT_FLOAT_EQ(Prefs::getFloat(GameR::sensitivityStr, 0), 2.02f);
+    EXPECT_EQ(GameR::gameManager->PlayCount(), 0);
+}
+
+TEST_F(MatchScreensTest, APausePendingAtTheEndOfTheMatchIsDropped)
+{
+    enterMatch();
+    tap("Pause");
+    seconds(1);
+    OverUI::EndMatch(false, 0);
+    seconds(4);
+    EXPECT_EQ(GameR::gameState, GameState::QGAMEOVER);
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(MatchScreensTest, TaskBarTellsItsTargetWhenFullUnlessPlayIsInterrupted)
+{
+    struct Target : Component {
+        Target()
+        {
+            listen(Messages::Breaked, [this] { ++defused; });
+        }
+        int defused = 0;
+    };
+    enterMatch();
+    const Target& bomb = Object::create("Bomb").add<Target>();
+    QDT::qdt->ShowBreakBomb(true, bomb.object());
+    seconds(1);
+    tap("MedicalBtn");
+    tap("Close");
+    seconds(3);
+    EXPECT_FALSE(shows("DEFUSING"));
+
+    QDT::qdt->ShowBreakBomb(true, bomb.object());
+    seconds(3.2f);
+    EXPECT_EQ(bomb.defused, 0);
+    seconds(0.3f);
+    EXPECT_EQ(bomb.defused, 1);
+}
+
+TEST_F(MatchScreensTest, MessagesHideThemselves)
+{
+    enterMatch();
+    QDT& messages = *QDT::qdt;
+    messages.showEnemyBlood(0.5f);
+    messages.ShowHeadShot();
+    messages.ShowCoins(12);
+    messages.showWave("Wave 9");
+    seconds(1.9f);
+    EXPECT_TRUE(messages.enemyBlood->running());
+    for (const char* text : {"LEVEL 1", "HEAD SHOT", "+12 Coins", "Wave 9"})
+        EXPECT_TRUE(shows(text)) << text;
+
+    messages.showWaveFinish();
+    seconds(2.2f);
+    EXPECT_FALSE(messages.enemyBlood->running());
+    for (const char* text : {"LEVEL 1", "HEAD SHOT", "+12 Coins", "Wave 9"})
+        EXPECT_FALSE(shows(text)) << text;
+}
+
+TEST_F(MatchScreensTest, FreeItemOfferGrantsThreeAndMayRestartTheMatch)
+{
+    enterMatchWithAds();
+    const int kits = GameR::propManager->getMedical().count;
+    const int scenes = Scenes::activations();
+    FreeMOrGUI::freeMOrGUIScript->ShowFreeMOrG(true, 1, 0);
+    tap("Continue");
+    watchVideo();
+    EXPECT_EQ(GameR::propManager->getMedical().count, kits + 3);
+    tap("Close");
+    EXPECT_EQ(Scenes::activations(), scenes);
+    EXPECT_EQ(Time::scale(), 1);
+
+    FreeMOrGUI::freeMOrGUIScript->ShowFreeMOrG(true, 2, -1);
+    tap("Close");
+    EXPECT_EQ(Scenes::activations(), scenes + 1);
+}
+
+TEST_F(MatchScreensTest, TutorialLeadsFromMovingToReloadingAtNoCost)
+{
+    enterMatch();
+    const WeaponR& gun = GameR::weaponManager->GetCurSelectWeapon();
+    const int coins = profile().getCoins();
+    const int clips = gun.clips;
+    GuidePlay::guidePlayScript->ShowMoveAroundDelay();
+    tap("MoveAround");
+    tap("RotateAround");
+    ASSERT_TRUE(runUntil([&] { return shows("Press here to fire"); }));
+    tap("FireBtn");
+    tap("ClipCount");
+    EXPECT_EQ(gun.clips, clips + 5);
+    tap("ReloadBtn");
+    EXPECT_TRUE(GameR::playing());
+    EXPECT_EQ(profile().getCoins(), coins);
+    EXPECT_TRUE(Prefs::getBool("GuidedStep1", false));
+}
+
+TEST_F(MatchScreensTest, TutorialExplainsTheGiftOfGrenades)
+{
+    enterMatch();
+    GameR::gameManager->setPlayCount(1);
+    GuidePlay::guidePlayScript->ShowWpRecoDelay();
+    for (const char* button : {"Get", "OK", "GenageBtn", "FireBtn", "SwitchBtn"})
+        tap(button);
+    EXPECT_TRUE(GameR::playing());
+    EXPECT_EQ(profile().curSelectedGun, GUNS::M16);
+}
+
+} // namespace
+} // namespace kf
