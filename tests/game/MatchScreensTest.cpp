@@ -190,6 +190,7 @@ TEST_F(MatchScreensTest, AWonMissionStoresItsStarsWearsArmorAndEndsTrials)
 TEST_F(MatchScreensTest, ReviveOpensTheMatchAgain)
 {
     enterMatchWithAds();
+    seconds(1);
     profile().blood = 0;
     OverUI::EndMatch(false, 0);
     tap("HostClose");

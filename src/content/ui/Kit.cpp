@@ -14,6 +14,7 @@ namespace {
 
 constexpr float panelBorder = 12;
 constexpr float sheetBorder = 22;
+constexpr float displayTracking = 0.03f;
 
 Panel& panelOf(Node part)
 {
@@ -96,6 +97,7 @@ Label& label(Node parent, std::string name, std::string text, Vec2 at, const Tex
     label.text = std::move(text);
     label.font = style.font;
     label.fontSize = style.size;
+    label.tracking = label.font == Type::displayFont ? displayTracking : 0;
     label.color = style.color;
     label.align = style.align;
     label.size = style.box;

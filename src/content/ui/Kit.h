@@ -41,6 +41,8 @@ inline constexpr const char* dark = "panel_dark";
 inline constexpr const char* selected = "panel_selected";
 inline constexpr const char* button = "panel_button";
 inline constexpr const char* primary = "panel_primary";
+/// A white outline, to tint.
+inline constexpr const char* frame = "panel_frame";
 /// See-through, over the world.
 inline constexpr const char* glass = "panel_glass";
 } // namespace Skin

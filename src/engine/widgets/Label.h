@@ -12,6 +12,8 @@ public:
     std::string text;
     std::string font = TextBlock::defaultFont;
     float fontSize = 16;
+    /// Room between letters, as a share of the size.
+    float tracking = 0;
     Align align = Align::Centre;
     /// Lines also break between words, at the width of `size`.
     bool wrap = false;

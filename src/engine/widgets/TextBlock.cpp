@@ -54,6 +54,7 @@ void TextBlock::set(const std::string& newText, const Format& newFormat)
     for (int size = std::max(format.largestSize, smallestSize);; size -= 1 + size / 16) {
         font = &Font::get(format.font, size);
         lineStep = std::round(float(size) * lineSpacing);
+        letterGap = std::round(float(size) * format.tracking);
         breakLines();
         if (size <= smallestSize || fits())
             return;
@@ -75,16 +76,24 @@ void TextBlock::addParagraph(std::string_view paragraph)
 {
     do {
         std::size_t end = paragraph.size();
-        while (format.wrap && format.box.x > 0 && font->width(paragraph.substr(0, end)) > format.box.x) {
+        while (format.wrap && format.box.x > 0 && widthOf(paragraph.substr(0, end)) > format.box.x) {
             const std::size_t blank = paragraph.rfind(' ', end - 1);
             if (blank == std::string_view::npos || blank == 0)
                 break;
             end = blank;
         }
         const std::string_view line = paragraph.substr(0, end);
-        lines.push_back({std::string(line), font->width(line)});
+        lines.push_back({std::string(line), widthOf(line)});
         paragraph.remove_prefix(std::min(end + 1, paragraph.size()));
     } while (!paragraph.empty());
+}
+
+float TextBlock::widthOf(std::string_view line) const
+{
+    float width = 0;
+    while (!line.empty())
+        width += font->glyph(takeCharacter(line)).advance + letterGap;
+    return std::max(width - letterGap, 0.f);
 }
 
 bool TextBlock::fits() const
@@ -112,7 +121,7 @@ void TextBlock::draw(Vec2 origin, Align align, float scale, Color color) const
             const Font::Glyph& glyph = font->glyph(takeCharacter(rest));
             if (glyph.texture)
                 drawGlyph(glyph, pen, scale, color);
-            pen.x += glyph.advance * scale;
+            pen.x += (glyph.advance + letterGap) * scale;
         }
         baseline -= lineStep;
     }

@@ -22,6 +22,8 @@ public:
         /// A side of 0 is unlimited.
         Vec2 box{0};
         bool wrap = false;
+        /// Room between letters, as a share of the size.
+        float tracking = 0;
 
         bool operator==(const Format&) const = default;
     };
@@ -40,12 +42,14 @@ private:
 
     void breakLines();
     void addParagraph(std::string_view paragraph);
+    float widthOf(std::string_view line) const;
     bool fits() const;
 
     std::string text;
     Format format;
     Font* font = nullptr;
     float lineStep = 0;
+    float letterGap = 0;
     std::vector<Line> lines;
 };
 

@@ -13,41 +13,51 @@ struct Hint {
     const char* effect;
 };
 
+constexpr std::size_t rows = 3;
+constexpr float rowHeight = 17;
+constexpr float gap = 13;
+
+// clang-format off
 constexpr Hint keyHints[] = {
-    {"W A S D", "Move"}, {"MOUSE", "Look"},   {"LEFT CLICK", "Fire"}, {"RIGHT CLICK", "Aim"}, {"WHEEL", "Zoom"},
-    {"R", "Reload"},     {"Q", "Switch gun"}, {"G", "Grenade"},       {"SPACE", "Jump"},      {"C", "Crouch"},
-    {"H", "Heal"},       {"B", "Buy clips"},  {"E", "Decoy"},         {"TAB", "New gun"},     {"ESC", "Pause"},
+    {"MOUSE", "Look"}, {"LEFT CLICK", "Fire"}, {"RIGHT CLICK", "Aim"},
+    {"WASD", "Move"},  {"SPACE", "Jump"},      {"WHEEL", "Zoom"},
+    {"R", "Reload"},   {"Q", "Switch gun"},    {"B", "Buy clips"},
+    {"C", "Crouch"},   {"G", "Grenade"},       {"H", "Heal"},
+    {"E", "Decoy"},    {"TAB", "New gun"},     {"ESC", "Pause"},
 };
 
 constexpr Hint touchHints[] = {
-    {"DRAG BOTTOM LEFT", "Move"},
-    {"DRAG ON THE RIGHT", "Look"},
-    {"HOLD THE AMBER RING", "Fire"},
+    {"DRAG BOTTOM LEFT", "Move"}, {"DRAG ON THE RIGHT", "Look"}, {"HOLD THE AMBER RING", "Fire"},
 };
+// clang-format on
 
-void addHint(kit::Node panel, const Hint& hint, Vec2 at, float width)
+/// Returns the column's right edge.
+float addColumn(Object& table, std::span<const Hint> hints, float left)
 {
-    const TextStyle style = Type::body.sized(12);
-    Label& control = kit::label(panel, "Control", hint.control, at, style.left().tinted(Palette::amber));
-    const float taken = control.textSize().x + 5;
-    kit::label(panel, "Effect", hint.effect, at + Vec2(taken, 0), style.left().within(width - taken));
+    const TextStyle style = Type::body.sized(12).left();
+    float right = left;
+    float y = rowHeight;
+    for (const Hint& hint : hints) {
+        Label& control = kit::label(table, "Control", hint.control, {left, y}, style.tinted(Palette::amber));
+        const float x = left + control.textSize().x + 5;
+        right = std::max(right, x + kit::label(table, "Effect", hint.effect, {x, y}, style).textSize().x);
+        y -= rowHeight;
+    }
+    return right;
 }
 
 } // namespace
 
 Object& match::addControlHints(Object& hud)
 {
-    constexpr float width = 480, margin = 14, rowHeight = 17;
-    constexpr int rows = 3;
     const std::span<const Hint> hints = Application::hasKeyboard ? std::span<const Hint>(keyHints) : touchHints;
-    const int columns = int(hints.size()) / rows;
-    const Vec2 size{columns == 1 ? 210 : width, rows * rowHeight + 12};
-    const float cell = (size.x - 2 * margin) / float(columns);
-
-    Sprite& panel = kit::panel(hud, "Hints", UiRoot::anchored(Anchor::top, {0, -101}), size, kit::Skin::glass);
-    for (int i = 0; i < int(hints.size()); ++i)
-        addHint(panel, hints[i], {margin - size.x / 2 + float(i % columns) * cell, float(1 - i / columns) * rowHeight},
-                cell);
+    Sprite& panel = kit::panel(hud, "Hints", UiRoot::anchored(Anchor::top, {0, -101}), {0, 0}, kit::Skin::glass);
+    Object& table = kit::group(panel, "Table");
+    float width = gap;
+    for (std::size_t first = 0; first < hints.size(); first += rows)
+        width = addColumn(table, hints.subspan(first, rows), width) + gap;
+    panel.size = {width, rows * rowHeight + gap};
+    table.setLocalPosition({-width / 2, 0, 0});
     return kit::hidden(panel.object());
 }
 

@@ -42,8 +42,8 @@ Sprite& blinker(const Button& button)
 
 Label& supplyCount(const Button& button)
 {
-    return kit::label(button, "Count", "", {29, -21},
-                      Type::body.sized(14).right().tinted(Palette::amber).within(48).shadowed());
+    Sprite& badge = kit::panel(button, "Badge", {15, -21}, {30, 16}, kit::Skin::dark);
+    return kit::label(badge, "Count", "", {0, 0}, Type::body.sized(12).tinted(Palette::amber).within(24));
 }
 
 void addScope(Object& hud, PlayUI& display)
@@ -74,10 +74,10 @@ void addDamageFlash(Object& ui, PlayUI& display)
 {
     Object& flash = kit::hidden(kit::group(ui, "Blood"));
     kit::raise(flash, -1);
-    kit::sprite(flash, "Splat", "screen_blood", {-205, 60}, {230, 230});
-    kit::sprite(flash, "Splat", "screen_blood", {235, 95}, {-150, 150});
-    kit::sprite(flash, "Splat", "screen_blood", {120, -185}, {120, -120});
-    display.bloodTweenAlpha = kit::fade(flash, 0.9f, 0, 0.9f);
+    kit::sprite(flash, "Splat", "screen_blood", {-220, 60}, {290, 290});
+    kit::sprite(flash, "Splat", "screen_blood", {235, 95}, {-200, 200});
+    kit::sprite(flash, "Splat", "screen_blood", {120, -185}, {170, -170});
+    display.bloodTweenAlpha = kit::fade(flash, 1, 0, 1.1f);
 }
 
 void addVitals(Object& hud, HudCounters& counters)
@@ -170,6 +170,7 @@ void addOffers(Object& hud, PlayUI& display)
 {
     Object& corner = kit::group(hud, "rightbottom");
     const Button& offer = glassButton(corner, "WpBtn", UiRoot::anchored(Anchor::topRight, {-64, -168}), {100, 46});
+    kit::sprite(offer, "Glow", "glow", {0, 5}, {96, 34}, faded(Palette::text, 0.55f));
     for (int i = 0; i < gunCount; ++i) {
         const std::string gun(nameOf(GUNS(i)));
         kit::hidden(kit::picture(offer, gun, gun, {0, 5}, {88, 32}));

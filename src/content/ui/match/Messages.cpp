@@ -39,13 +39,13 @@ void addBanners(Object& overlay, QDT& messages)
 
     Sprite& warning = ribbon(overlay, "Warning", {0, 76}, {460, 50}, faded(Palette::red, 0.9f));
     kit::label(warning, "Label", "WARNING", {0, 0}, Type::title.sized(40).shadowed());
-    for (const float x : {-100.f, 100.f})
+    for (const float x : {-108.f, 108.f})
         kit::icon(warning, "warning", {x, 0}, 30);
     messages.warning = kit::fade(warning, 0.35f, 1, 0.35f);
     messages.warning->pingPong = true;
 
-    Sprite& headShot = ribbon(overlay, "HeadShot", {0, -62}, {230, 30}, faded(Palette::ink, 0.55f));
-    kit::icon(headShot, "skull", {-54, 0}, 20, Palette::amber);
+    Sprite& headShot = ribbon(overlay, "HeadShot", {0, -62}, {230, 30}, faded(Palette::ink, 0.75f));
+    kit::icon(headShot, "skull", {-57, 0}, 20, Palette::amber);
     kit::label(headShot, "Label", "HEAD SHOT", {14, 0}, Type::heading.tinted(Palette::amber));
     messages.headShot = kit::fade(headShot, 0, 1, 0.15f);
 }
@@ -53,7 +53,8 @@ void addBanners(Object& overlay, QDT& messages)
 void addWaveBanners(Object& overlay, QDT& messages)
 {
     Sprite& rounds = kit::hidden(kit::panel(overlay, "Rounds", {0, 0}, {136, 32}, kit::Skin::selected));
-    messages.roundCount = kit::label(rounds, "Label", "", {0, 0}, Type::heading.tinted(Palette::amber).within(116));
+    kit::label(rounds, "Caption", "WAVE", {-57, 0}, Type::heading.left().tinted(Palette::amber));
+    messages.roundCount = kit::label(rounds, "Label", "", {57, 0}, Type::heading.right().within(56));
     TweenPosition& slide = rounds.object().add<TweenPosition>();
     slide.from = UiRoot::anchored(Anchor::topLeft, {-80, -122});
     slide.to = UiRoot::anchored(Anchor::topLeft, {78, -122});
@@ -68,8 +69,8 @@ Label& risingLabel(Object& overlay)
 {
     Object& inPixels = kit::group(overlay, "Rising", {120, -60});
     inPixels.setLocalScale(Vec3{1 / UiRoot::pixelsPerUnit()});
-    Label& label =
-        kit::hidden(kit::label(inPixels, "Coins", "", {0, 0}, Type::heading.tinted(Palette::amber).shadowed()));
+    Label& label = kit::hidden(
+        kit::label(inPixels, "Coins", "", {0, 0}, Type::heading.sized(26).tinted(Palette::amber).shadowed()));
     label.object().setLocalScale(Vec3{UiRoot::pixelsPerUnit()});
     return label;
 }

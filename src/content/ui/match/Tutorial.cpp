@@ -23,9 +23,12 @@ void addCaption(Object& hint, std::string text, Vec2 at)
 Button& pointAt(Object& group, std::string name, const HudLayout::Place& control, std::string text)
 {
     Button& hint = kit::hidden(kit::hotspot(group, std::move(name), control.at(), control.size));
-    const float side = std::max(control.size.x, control.size.y) + 16;
-    kit::pulse(kit::sprite(hint, "Ring", "ring", {0, 0}, {side, side}, Palette::amber));
-    addCaption(hint.object(), std::move(text), {0, side / 2 + 32});
+    const Vec2 size = control.size + 12.f;
+    Sprite& outline = size.x == size.y ? kit::sprite(hint, "Outline", "ring", {0, 0}, size)
+                                       : kit::panel(hint, "Outline", {0, 0}, size, kit::Skin::frame);
+    outline.color = Palette::amber;
+    kit::pulse(outline);
+    addCaption(hint.object(), std::move(text), {0, size.y / 2 + 32});
     return hint;
 }
 
