@@ -1,4 +1,5 @@
 #include "engine/storage/Prefs.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "game/core/GameManagerR.h"
 #include "game/core/Messages.h"
@@ -202,7 +203,7 @@ TEST_F(MatchScreensTest, ReviveOpensTheMatchAgain)
     EXPECT_EQ(profile().blood, 100);
 
     OverUI::EndMatch(true, 0);
-    EXPECT_TRUE(shows("YOU WIN!"));
+    EXPECT_EQ(OverUI::overUIScript->result->text, "YOU WIN!");
 }
 
 TEST_F(MatchScreensTest, PauseStopsTimeAndLeavingSavesTheLookSettings)

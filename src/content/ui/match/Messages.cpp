@@ -72,6 +72,7 @@ Label& risingLabel(Object& overlay)
     Label& label = kit::hidden(
         kit::label(inPixels, "Coins", "", {0, 0}, Type::heading.sized(26).tinted(Palette::amber).shadowed()));
     label.object().setLocalScale(Vec3{UiRoot::pixelsPerUnit()});
+    kit::raise(kit::sprite(label, "Shade", "streak", {0, 0}, {170, 28}, faded(Palette::ink, 0.7f)), -1);
     return label;
 }
 

@@ -156,15 +156,20 @@ void PlayUI::UnlockWeaponCallback()
 void PlayUI::SetRecoWp()
 {
     const int gun = WpRecommend::ShowRandowGun();
-    playUI->find(offerButton)->setActive(gun >= 0);
-    if (gun < 0)
-        return;
-    showRecoGunPicture(false);
-    recoGun = GUNS(gun);
-    showRecoGunPicture(true);
+    if (gun >= 0) {
+        ShowRecoWpSprite(false);
+        recoGun = GUNS(gun);
+    }
+    ShowRecoWp(gun >= 0);
 }
 
-void PlayUI::showRecoGunPicture(bool show)
+void PlayUI::ShowRecoWp(bool show)
+{
+    playUI->find(offerButton)->setActive(show);
+    ShowRecoWpSprite(show);
+}
+
+void PlayUI::ShowRecoWpSprite(bool show)
 {
     if (const Ref<Object> picture = playUI->find(offerButton)->find(nameOf(recoGun)))
         picture->setActive(show);

@@ -55,7 +55,9 @@ public:
     void SelectWp();
     void UpdateClips();
     void SetRecoWp();
+    /// These two have no effect.
     void UnlockWeaponCallback();
+    void ShowTjWeapon() { }
 
     /// Enters the scope, if the gun has one.
     void HideWp();
@@ -80,7 +82,8 @@ private:
     void throwDecoy();
     bool decoyIsCooling() const;
     void showDecoyCooling();
-    void showRecoGunPicture(bool show);
+    void ShowRecoWp(bool show);
+    void ShowRecoWpSprite(bool show);
     Routine ShowTime();
 
     void toggleScope();

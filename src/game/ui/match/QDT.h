@@ -39,6 +39,9 @@ public:
     void ShowBreakBomb(bool show, Ref<Object> bomb = nullptr);
     void ShowRescueHostage(bool show, Ref<Object> hostage = nullptr);
 
+    /// Shows nothing: the result has a screen of its own.
+    void ShowResult(bool /*show*/, bool /*win*/) { }
+
     /// Flashes until it is finished or play is interrupted.
     void showWave(std::string text);
     void showWaveFinish() { bShowWave = false; }
