@@ -108,8 +108,6 @@ Button& withoutHub(Button& button);
 /// Buttons that turn amber while they are selected. A row is an empty panel, for a list.
 Selectable& tab(Node parent, std::string name, std::string text, Vec2 at, float width = 100);
 Selectable& row(Node parent, std::string name, Vec2 at, Vec2 size);
-/// The `Button` of a tab or row.
-Button& buttonOf(Node part);
 
 /// Upright if it is taller than wide.
 Slider& bar(Node parent, std::string name, Vec2 at, Vec2 size, Color color = Palette::teal);

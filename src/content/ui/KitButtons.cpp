@@ -105,9 +105,4 @@ Selectable& row(Node parent, std::string name, Vec2 at, Vec2 size)
     return makeSelectable(*face, [face](bool selected) { face->spriteName = selected ? Skin::selected : Skin::plain; });
 }
 
-Button& buttonOf(Node part)
-{
-    return *part.object.get<Button>();
-}
-
 } // namespace kf::content::kit
