@@ -1,5 +1,6 @@
 #include "content/enemies/Figure.h"
 
+#include "content/enemies/Markers.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -7,7 +8,6 @@
 #include "game/core/Tags.h"
 #include "game/enemies/roles/Upright.h"
 #include "game/enemies/sniper/GangsterS.h"
-#include "game/ui/match/minimap/MapMarker.h"
 
 namespace kf::content {
 
@@ -70,10 +70,7 @@ void Figure::makeEnemy() const
     for (const BodyBox& box : bodyBoxes)
         addBodyBox(*this, box);
 
-    auto& marker = person.addChild("Marker").add<MapMarker>();
-    marker.markerSprite = "dot";
-    marker.markerSize = 9;
-    marker.g = person.get<GangsterS>();
+    markAsEnemy(person).g = person.get<GangsterS>();
 }
 
 } // namespace kf::content

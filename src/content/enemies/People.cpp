@@ -2,6 +2,7 @@
 
 #include "content/effects/Effects.h"
 #include "content/enemies/Figure.h"
+#include "content/enemies/Markers.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -102,6 +103,7 @@ void buildHostage(Object& person)
     person.get<NavAgent>()->speed = hostageSpeed;
     person.add<Animator>(figure.model, graph);
     person.add<Hostage>();
+    markAsFriend(person);
 }
 
 } // namespace

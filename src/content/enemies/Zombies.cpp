@@ -23,7 +23,7 @@ struct Tier {
 };
 
 /// What each rank adds, as a share of rank 0's.
-constexpr float healthPerRank = 0.08f;
+constexpr float healthPerRank = 0.16f;
 constexpr float blowPerRank = 0.02f;
 
 const Tier& tierOf(ZMB kind)

@@ -152,7 +152,8 @@ TEST_P(OnEveryMap, TheBotWinsAHostageMatch)
     EXPECT_TRUE(botWins(GameMode::HostageRescue, GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, OnEveryMap, testing::Range(1, 6), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Maps, OnEveryMap, testing::Range(1, MapManagerR::mapCount + 1),
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace kf
