@@ -53,13 +53,8 @@ void addBanners(Object& overlay, QDT& messages)
 void addWaveBanners(Object& overlay, QDT& messages)
 {
     Sprite& rounds = kit::hidden(kit::panel(overlay, "Rounds", {0, 0}, {136, 32}, kit::Skin::selected));
-<<<<<<< HEAD
     kit::label(rounds, "Caption", "WAVE", {-57, 0}, Type::heading.left().tinted(Palette::amber));
     messages.roundCount = kit::label(rounds, "Label", "", {57, 0}, Type::heading.right().within(56));
-=======
-    kit::label(rounds, "Caption", "WAVE", {-22, 0}, Type::heading);
-    messages.roundCount = kit::label(rounds, "Label", "", {36, 0}, Type::heading.tinted(Palette::amber).within(40));
->>>>>>> 6c8c7b5 (Show hostages and the crystal on the radar, and make later zombies tougher)
     TweenPosition& slide = rounds.object().add<TweenPosition>();
     slide.from = UiRoot::anchored(Anchor::topLeft, {-80, -122});
     slide.to = UiRoot::anchored(Anchor::topLeft, {78, -122});
