@@ -40,9 +40,10 @@ void addGunActions(ArmoryPage& armory, Object& root, Box footer)
     const offer::TwoLines buyClips = offer::priceButton(root, "BuyClipBtn", clips.at(), clips.size(), "5 CLIPS");
     armory.buyClipBtn = buyClips.button.object();
     armory.clipPrice = buyClips.detail;
-    const offer::TwoLines buy = offer::priceButton(root, "BuyBtn", footer.at(), footer.size(), "BUY");
+    const offer::TwoLines buy = offer::priceButton(root, "BuyBtn", own.at(), own.size(), "BUY");
     armory.buyBtn = buy.button.object();
     armory.price = buy.detail;
+    showWhile(hint(root, "lock", "Not yours yet", clips), [&armory] { return armory.buyBtn->activeSelf(); });
     armory.equipBtn = withIcon(button(root, "EquipBtn", "EQUIP", own.at(), own.size()), "hand").object();
     armory.equip = offer::equippedMark(root, "Equipped", own.at(), own.size());
 }

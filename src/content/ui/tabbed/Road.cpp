@@ -202,6 +202,9 @@ void tabbed::addLevelGrid(Object& screens, Object& pages)
                                 buildLevelCard(levels, size);
                                 bindButtons(levels, grid, &LevelUI::LevelBtnResponse);
                             }};
+    const Vec2 besideCoins = Frame().header.atRight() - Vec2{156, 0};
+    showWhile(label(root, "Hint", "Drag for the other levels", besideCoins, Type::caption.sized(14).right()),
+              [&grid] { return grid.mapsArray.all().size() > 1; });
     grid.selected = hidden(group(root, "Selected"));
     pulse(offer::glow(grid.selected, {0, 0}, {130, 130}, Palette::amber));
     panel(grid.selected, "Face", {0, 0}, {68, 68}, Skin::selected);
