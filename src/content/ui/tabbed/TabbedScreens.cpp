@@ -111,6 +111,8 @@ void addTabbedScreens(Object& uiRoot)
     addBriefing(screens);
     addUpgradeDialogs(screens);
     addProgressScreen(uiRoot);
+    // Where it usually lies, the toast of a purchase would hide the buttons that buy.
+    uiRoot.find("Toast")->setLocalPosition({0, Frame().footer.at().y - 6, 0});
 }
 
 void addTabbedMatchOffers(Object& uiRoot)
