@@ -152,6 +152,7 @@ void hangar(const Site& site)
     front.solid(Corrugated, Trim).at({0, 0, 0.1f}).extrude(gable, 0.2f);
     front.draw(Metal, Hazard).box({0, 4.7f, 0}, {14.6f, 0.3f, 0.5f});
     lettering(front.at({0, 6.6f, 0}), "04", 1.9f, Soot);
+    lettering(site.at({0, 4.4f, Depth / 2 - 0.3f}), "NO SMOKING", 0.7f, Signal);
     for (const float side : {-1.f, 1.f}) {
         wallFan(front.at({side * 3.7f, 6.15f, 0}), 0.95f);
         front.solid(Corrugated, Olive).box({side * 5.8f, 2.27f, -0.15f}, {2.8f, 4.54f, 0.2f});

@@ -19,14 +19,15 @@ void blastWall(const Site& site, Vec2 from, Vec2 to)
     const float length = glm::distance(from, to), slabs = std::round(length / 2.4f), width = length / slabs;
     for (float i = 0; i < slabs; ++i) {
         const Site slab = start.at({(i + 0.5f) * width, 0, 0.2f});
-        const float x = width / 2 - 0.02f, top = Height + 0.25f * slab.chance();
+        const float x = width / 2, top = Height + 0.25f * slab.chance();
         slab.draw(Concrete, shaded(blend(Trim, Grey, slab.chance(1)), 0.95f))
-            .at({0, 0, 0.1f * slab.chance(2)})
+            .at({0, 0, 0.08f * float(int(i) % 2) + 0.04f * slab.chance(2)})
             .extrude({{-x, 0}, {-x, top - 0.25f}, {0.25f - x, top}, {x - 0.25f, top}, {x, top - 0.25f}, {x, 0}}, 0.35f);
         if (int(i) % 6 == 3)
             drift(slab, {4.5f + 2 * slab.chance(3), 0.6f + 0.4f * slab.chance(4), 3}, Sand);
     }
     start.draw(Concrete, Grey).span({0, 0, -0.25f}, {length, 0.4f, 0.7f});
+
     start.collider(Footing::Dirt).span({}, {length, Height, 0.5f});
 }
 
@@ -39,6 +40,9 @@ void gate(const Site& site)
     site.draw(Metal, Olive).box({0, 5.3f, 0}, {7.9f, 1, 0.3f});
     lettering(site.at({0, 5.3f, -0.15f}), "CHECKPOINT", 0.6f, Chalk);
     fence(site.at({-3.9f, 0, 0}), 7.8f);
+    site.distant()
+        .draw(Dirt, Asphalt)
+        .polygon({{-3.5f, 0.03f, 0}, {-3.5f, 0.05f, 90}, {3.5f, 0.05f, 90}, {3.5f, 0.03f, 0}});
     for (float x = -3.5f; x < 3; ++x)
         site.draw(Metal, int(x + 3.5f) % 2 == 0 ? Signal : Chalk)
             .rod({x, 1.05f, -1.2f}, {x + 1, 1.05f, -1.2f}, 0.07f, 5);

@@ -22,7 +22,7 @@ void ruts(const Site& site, Vec2 centre, Vec2 radii, float from, float to)
 
 void ground(const Site& site)
 {
-    constexpr Paint Dunes{Drifts, Sand}, Apron{Slabs, rgb(0xd2cab8)}, Road{Dirt, rgb(0x9c9488)};
+    constexpr Paint Dunes{Drifts, Sand}, Apron{Slabs, rgb(0xd2cab8)}, Road{Dirt, Asphalt};
     constexpr Paint Gravel{Dirt, rgb(0xd2b68c)};
     floor(site, {West, South}, {-3.5f, -26}, Dunes);
     floor(site, {West, -26}, {-30, 6}, Dunes);
@@ -76,6 +76,7 @@ void airfield(const Site& site)
     windsock(site.at({39.5f, 0, -2}, 200));
     truck(site.at({27.5f, 0, 27}, 80), Khaki, Olive);
     crateStack(site.at({35, 0, 32}));
+    generator(site.at({31, 0, 34.6f}));
     drums(site.at({34, 0, 25}), Signal);
     drums(site.at({21.5f, 0, 19.5f}), Petrol);
     tyres(site.at({37.5f, 0, 20.5f}), 3);
@@ -119,7 +120,7 @@ void camp(const Site& site)
     tent(site.at({-23.5f, 0, -32}, 190), Khaki);
     tent(site.at({-16.5f, 0, 16.5f}, 8), Khaki);
     table(site.at({-21, 0, -19}, 130));
-    table(site.at({-15.5f, 0, -23.5f}, 80));
+    table(site.at({-31.5f, 0, -16}, 10));
     sandbags(site.at({-16, 0, -14.5f}, 40), 3, Khaki);
     sandbags(site.at({-9.5f, 0, -27.5f}, 100), 3, Khaki);
     sacks(site.at({-18.5f, 0, -27}, 20));

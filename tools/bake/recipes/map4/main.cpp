@@ -24,11 +24,11 @@ void bakeBase(const Output& output)
     buildGrounds(level.site());
     const Plan plan{.spots = {{YardTower, {0, 0, 7}, 9},
                               {HeadquartersRoof, {20, 0, -2}, 9},
-                              {{1, 0, -29}, {5, 0, -8}, 9},
+                              {{1, 0, -29}, {3, 0, -10}, 9},
                               {StackTop, {21, 0, 10}, 9},
                               {RadarDeck, {-20, 0, -3}, 9},
                               {WestBunkerRoof, {-9, 0, 5}, 9},
-                              {CampTower, {-19, 0, -18}, 9},
+                              {CampTower, {-20, 0, -19}, 8},
                               {EastTower, {13, 0, -7}, 9},
                               {GateBunkerRoof, {-12, 0, -26}, 9}},
                     .crystal = {0, 0, -2}};

@@ -59,6 +59,23 @@ void shedDoor(const Site& site, bool isOpen)
     }
 }
 
+/// The shed's beams and back wall, seen from within. The site is the middle of that wall.
+void workshop(const Site& site, float width, float height)
+{
+    site.draw(Plaster, Stone).box({0, 1.1f, 0}, {width, 2.2f, 0.1f});
+    for (const float x : {-RoadSpacing, 0.f, RoadSpacing})
+        window(site.at({x, 4.8f, 0}), {2.6f, 2.8f}, Window, Stone);
+    for (const float x : {-RoadSpacing / 2, RoadSpacing / 2})
+        wallFan(site.at({x, 5.4f, 0}), 0.7f);
+    for (const float z : {-2.2f, -4.8f, -8.4f, -11.f})
+        site.draw(Planks, shaded(Timber, 0.6f)).box({0, height - 0.3f, z}, {width, 0.5f, 0.3f});
+    site.draw(Planks, Timber).box({0, height - 0.05f, -6.4f}, {width, 0.06f, 12.8f});
+    table(site.at({-3.3f, 0, -1.4f}));
+    drums(site.at({3.2f, 0, -6}), Forest);
+    bufferStop(site.at({0, 0, -2}, 90));
+    site.lamp({-4, 5, -6}, rgb(0xc0d0ff), 0.7f, 16);
+}
+
 /// The site is the middle of its front wall. Two of its three doors stand open.
 void engineShed(const Site& site)
 {
@@ -72,7 +89,7 @@ void engineShed(const Site& site)
     site.solid(Bricks, Brick).at({0, 0, 0.3f}).extrude(front, 0.6f);
     site.solid(Bricks, Brick).span({-Half, 0, Depth - 0.6f}, {Half, Height, Depth});
     site.draw(Masonry, Stone).box({0, Height, 0}, {2 * Half + 0.3f, 0.35f, 0.4f});
-    site.draw(Masonry, rgb(0x8a8480)).span({0.5f - Half, -0.1f, 0.8f}, {Half - 0.5f, 0.02f, Depth - 0.5f});
+    site.draw(Masonry, rgb(0x8890a0)).span({0.5f - Half, -0.1f, 0.8f}, {Half - 0.5f, 0.02f, Depth - 0.5f});
     snowyRoof(site.at({0, Height, Depth / 2}, 90), {Depth, 5, 2 * Half}, {Bricks, Brick});
     signboard(site.at({0, 8.35f, 0}), "NORDA DEPOT", 0.7f);
     litWindow(site.at({0, 10.3f, 0}), {2.2f, 1.4f});
@@ -85,7 +102,12 @@ void engineShed(const Site& site)
                 .box({x - side * 2.1f, Height / 2, 0.2f}, {0.7f, Height - 0.4f, 1});
         }
         wallLantern(site.at({side * RoadSpacing / 2, 5.2f, 0}), 12);
-        lantern(site.at({3 + side * 3.4f, 6.95f, Depth / 2}), 15);
+        lantern(site.at({side * RoadSpacing / 2, 6.9f, Depth / 2}), 15);
+    }
+    workshop(site.at({0, 0, Depth - 0.6f}), 2 * Half - 1, Height);
+    for (const Vec2& pier : {Vec2(DoorHalf, RoadSpacing - DoorHalf), Vec2(RoadSpacing + DoorHalf, Half + 0.08f)}) {
+        for (const float side : {-1.f, 1.f})
+            site.draw(Masonry, Stone).span({side * pier.x, 0, -0.08f}, {side * pier.y, 2.5f, 0.2f});
     }
     drift(site.at({-Half + 2, 0, 0}), {5, 0.9f, 3}, Snow);
     const Site stack = site.at({-Half - 2.6f, 0, 9});
@@ -117,7 +139,7 @@ void signalBox(const Site& site)
     constexpr Vec3 Size{6.4f, 6.2f, 4.4f};
     constexpr float Floor = 3.4f;
     house(site, Size, 1.8f, {Planks, Cream});
-    site.draw(Bricks, Brick).box({0, Floor / 2, 0}, {Size.x + 0.08f, Floor, Size.z + 0.08f});
+    site.draw(Masonry, Stone).box({0, Floor / 2, 0}, {Size.x + 0.08f, Floor, Size.z + 0.08f});
     site.draw(Planks, Forest).box({0, Floor, 0}, {Size.x + 0.3f, 0.25f, Size.z + 0.3f});
     for (const int side : {0, 1, 2})
         litWindow(wallOf(site, Size, side).at({0, 4.95f, 0}), {side == 1 ? 3.4f : 5.4f, 1.5f});
@@ -126,8 +148,8 @@ void signalBox(const Site& site)
     wallLantern(front.at({2.3f, 2.5f, 0}));
     door(front.at({-2, 0, -0.05f}), {1.1f, 2.1f}, {Planks, Forest}, Stone);
     door(wallOf(site, Size, 3).at({1.4f, Floor, 0}), {1, 2.1f}, {Planks, Forest}, Cream);
-    stairs(site.at({4, 0, -5}), {1.5f, Floor, 5.6f}, {Planks, Timber});
-    site.solid(Planks, Timber).span({3.25f, 0, 0.6f}, {4.75f, Floor, 2.2f});
+    stairs(site.at({4, 0, -5}), {1.5f, Floor, 5.6f}, {Masonry, Stone});
+    site.solid(Masonry, Stone).span({3.25f, 0, 0.6f}, {4.75f, Floor, 2.2f});
     railing(site, {{4.7f, 0.1f, -4.9f}, {4.7f, Floor, 0.6f}, {4.7f, Floor, 2.15f}, {3.3f, Floor, 2.15f}}, Forest);
     chimney(site.at({1.8f, Size.y, 1}), 2.6f);
 }

@@ -124,7 +124,7 @@ void runningGear(const Site& site)
     axle(site, -4.3f, 0.45f);
     site.draw(Metal, Coal).span({-5.3f, 0.4f, -0.7f}, {5.1f, 1.8f, 0.7f});
     site.draw(Metal, Scarlet).span({-5.3f, 1.78f, -1.4f}, {4.9f, 1.92f, 1.4f});
-    site.draw(Metal, Black).beam({4.85f, 1.85f, 0}, {5.2f, 1.25f, 0}, {2.7f, 0.08f});
+    site.draw(Metal, Black).beam({4.85f, 1.9f, 0}, {5.25f, 1.36f, 0}, {2.7f, 0.08f});
     buffers(site.at({5.2f, 0.1f, 0}), Scarlet);
 }
 

@@ -102,9 +102,9 @@ void stores(const Site& site)
     sleeperStack(site.at({-3, 0, -22.5f}, 10));
     cableReel(site.at({7.8f, 0, 1.5f}));
     cableReel(site.at({-24, 0, 3}));
-    snowyDrums(site.at({4.6f, 0, 6}), Scarlet);
+    snowyDrums(site.at({4.6f, 0, 6}), rgb(0x6c9cd0));
     snowyDrums(site.at({-11.5f, 0, -5}), Ochre);
-    snowyDrums(site.at({-5, 0, 31}), Forest);
+
     snowyDrums(site.at({10.5f, 0, -24}), Forest);
     for (const Vec3& place : {Vec3(-3.9f, 0, 8), Vec3(2.4f, 0, 11.5f), Vec3(3.3f, 0, 11.8f), Vec3(9.6f, 0, 6),
                               Vec3(9.9f, 0, -4.2f), Vec3(24, 0, -16), Vec3(-19, 0, -17)})
@@ -147,7 +147,7 @@ void weather(const Site& site)
     for (const Vec3& place :
          {Vec3(-28, 9.5f, 33), Vec3(29, 9, 34), Vec3(-29, 8, -3), Vec3(13, 7, -29), Vec3(24.5f, 6, 34)})
         snowyPine(site.at({place.x, 0, place.z}), place.y);
-    for (const Vec4& lamp : {Vec4(-11.3f, 0, -2, -90), Vec4(10.6f, 0, 1, 90), Vec4(1, 0, -20, -120),
+    for (const Vec4& lamp : {Vec4(-11.3f, 0, -2, -90), Vec4(10.6f, 0, 1, 90), Vec4(0.5f, 0, -15.5f, -60),
                              Vec4(22.5f, 0, 24, 90), Vec4(-24, 0, 21, -60), Vec4(22.5f, 0, -16.5f, 90)})
         yardLamp(site.at(Vec3(lamp), lamp.w));
 }

@@ -13,7 +13,7 @@ constexpr Atmosphere BlueDusk{
     .fogColor = {0.34f, 0.45f, 0.68f},
     .fogStart = 20,
     .fogEnd = 480,
-    .sky = {.zenith = {0.06f, 0.15f, 0.38f}, .horizon = {0.52f, 0.56f, 0.76f}, .clouds = 0.25f},
+    .sky = {.zenith = {0.06f, 0.15f, 0.38f}, .horizon = {0.52f, 0.56f, 0.76f}, .clouds = 0.15f},
 };
 
 void bakeDepot(const Output& output)
@@ -22,7 +22,7 @@ void bakeDepot(const Output& output)
     buildValley(level.site());
     buildBuildings(level.site());
     buildYard(level.site());
-    const Plan plan{.spots = {{{5, 0, -14}, {2, 0, 7}, 10}}, .crystal = {4, 0, -4}};
+    const Plan plan{.spots = {{{5, 0, -14}, {2, 0, 5}, 9}}, .crystal = {4, 0, -4}};
     level.bake(output, plan, Viewpoint::looking({-0.5f, 2.2f, -6.5f}, {-8, 5.5f, 20}, 52));
 }
 
