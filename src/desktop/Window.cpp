@@ -130,6 +130,8 @@ Rect Window::viewport() const
 void Window::present()
 {
     SDL_GL_SwapWindow(video->window);
+    if (!std::exchange(presented, true))
+        Log::info("{}", firstPictureLine);
 }
 
 void Window::pollEvents(Host& host, KeysAndMouse& controls)

@@ -23,6 +23,9 @@ public:
         Offscreen
     };
 
+    /// What the diagnostic log says when the first picture has been presented.
+    static constexpr std::string_view firstPictureLine = "The first picture is up";
+
     /// Throws Refusal if there is no display or no OpenGL ES 3.
     Window(const Options& options, Kind kind);
     ~Window();
@@ -52,6 +55,7 @@ private:
     std::unique_ptr<Video> video;
     Vec2 screenSize;
     bool hasFocus = true;
+    bool presented = false;
     bool mouseCaptured = false;
 };
 
