@@ -26,7 +26,7 @@ Tab weapon offer, Escape pause or back.)";
 
 constexpr const char* commandsHelp = R"(Reads one command a line and answers each with one line of JSON:
   step N, tap NAME[#N], hold NAME N, touch ID down|move|up X Y, back, message METHOD TEXT,
-  background, foreground, autoplay SECONDS, screenshot FILE)";
+  background, foreground, autoplay SECONDS, monkey ACTIONS, screenshot FILE)";
 
 std::string defaultDataFolder()
 {
@@ -44,6 +44,15 @@ void readSize(Options& options, std::string_view size)
     options.height = x == size.npos ? 0 : parseInt(size.substr(x + 1)).value_or(0);
     if (std::min(options.width, options.height) < smallestSide || std::max(options.width, options.height) > largestSide)
         throw Refusal(fmt::format("--size: {} is not WxH with sides from {} to {}", size, smallestSide, largestSide));
+}
+
+/// The sound, display and picture libraries print their own complaints about faults that the game reports in one line.
+/// The log and the sanitizers write to the descriptor, which stays as it is.
+void silenceLibraries()
+{
+    setenv("ALSOFT_LOGLEVEL", "0", false);
+    if (std::FILE* nowhere = std::fopen("/dev/null", "we"))
+        stderr = nowhere;
 }
 
 template <class Value>
@@ -104,10 +113,13 @@ int runProgram(Program program, int argc, char** argv, void (*body)(const Option
     // A file-size limit is to fail a save, like a full disk, instead of killing the game.
     std::signal(SIGXFSZ, SIG_IGN);
     try {
-        if (const auto options = Options::parse(program, {argv + 1, argv + argc}))
+        if (const auto options = Options::parse(program, {argv + 1, argv + argc})) {
+            if (!options->verbose)
+                silenceLibraries();
             body(*options);
+        }
         return 0;
-    } catch (const std::runtime_error& failure) {
+    } catch (const std::exception& failure) {
         Log::error("{}", failure.what());
         return 1;
     }

@@ -16,6 +16,7 @@
 #include "game/core/Tags.h"
 #include "game/core/campaign/ModeManagerR.h"
 #include "playtest/Bot.h"
+#include "playtest/Monkey.h"
 
 namespace kf::playtest {
 
@@ -134,6 +135,8 @@ void Playtest::perform(std::string_view command)
         step();
     } else if (verb == "autoplay") {
         autoplay(words.amount());
+    } else if (verb == "monkey") {
+        Monkey(*this, options.seed).run(words.count());
     } else if (verb == "screenshot") {
         screenshot(words.rest());
     } else {
@@ -224,7 +227,7 @@ void Playtest::autoplay(float seconds)
     }
 }
 
-void Playtest::screenshot(const std::string& file)
+void Playtest::draw()
 {
     try {
         if (!window)
@@ -233,6 +236,11 @@ void Playtest::screenshot(const std::string& file)
         throw Impossible(why.what());
     }
     host.draw(window->viewport());
+}
+
+void Playtest::screenshot(const std::string& file)
+{
+    draw();
     if (file.empty() || !Files::write(file, Renderer::screenshot().encodePng()))
         throw Impossible(fmt::format("cannot write \"{}\"", file));
 }

@@ -55,20 +55,23 @@ public:
     void back();
     void message(std::string_view method, const std::string& text);
     void autoplay(float seconds);
+    /// Off screen, unless there is a window.
+    void draw();
     void screenshot(const std::string& file);
 
     /// Where a finger reaches that button; none if it cannot.
     std::optional<Vec2> locate(std::string_view button) const;
 
-private:
     struct Control {
         std::string name;
         Vec2 pixel;
     };
+    /// All that a finger can reach.
+    std::vector<Control> controls() const;
 
+private:
     void perform(std::string_view command);
     void touch(int finger, std::string_view action, Vec2 pixel);
-    std::vector<Control> controls() const;
 
     desktop::Options options;
     std::unique_ptr<desktop::Window> window;

@@ -7,13 +7,17 @@ namespace kf::Log {
 
 namespace {
 
+using Sink = spdlog::sinks::stdout_sink_base<spdlog::details::console_mutex>;
+
+/// Taken before a program can point `stderr` elsewhere.
+std::FILE* const standardError = stderr;
 bool isVerbose = false;
 int errors = 0;
 std::function<void(Level, std::string_view)> currentListener;
 
 spdlog::logger makeLogger()
 {
-    spdlog::logger logger("krenfall", std::make_shared<spdlog::sinks::stderr_sink_mt>());
+    spdlog::logger logger("krenfall", std::make_shared<Sink>(standardError));
     logger.set_pattern("%n: %l: %v");
     return logger;
 }

@@ -1,8 +1,9 @@
 #include "engine/navigation/detour/NavMesh.h"
 
+#include "engine/navigation/detour/TileCheck.h"
+
 #include <algorithm>
 #include <cfloat>
-#include <cstring>
 #include <utility>
 
 namespace kf {
@@ -13,20 +14,6 @@ constexpr int SearchNodes = 8192;
 constexpr int NoIsland = -1;
 
 std::weak_ptr<NavMesh> installed;
-
-/// Detour trusts a tile's header, so a file that was cut short must not reach it.
-bool isWholeTile(const Bytes& data)
-{
-    dtMeshHeader tile{};
-    if (data.size() < sizeof tile)
-        return false;
-    std::memcpy(&tile, data.data(), sizeof tile);
-    const std::size_t size = sizeof tile + (std::size_t(tile.vertCount) + tile.detailVertCount) * sizeof(Vec3)
-                             + tile.polyCount * sizeof(dtPoly) + tile.maxLinkCount * sizeof(dtLink)
-                             + tile.detailMeshCount * sizeof(dtPolyDetail) + std::size_t(tile.detailTriCount) * 4
-                             + tile.bvNodeCount * sizeof(dtBVNode) + tile.offMeshConCount * sizeof(dtOffMeshConnection);
-    return tile.polyCount > 0 && size == data.size();
-}
 
 std::pair<Vec3, Vec3> boundsOf(const dtMeshTile& tile, int polygon)
 {
@@ -65,9 +52,9 @@ std::shared_ptr<NavMesh> NavMesh::current()
 
 NavMesh::NavMesh(Bytes tile, std::string_view file) : data(std::move(tile)), path(LongestPath), corners(LongestPath)
 {
-    if (!isWholeTile(data) || dtStatusFailed(mesh.init(data.data(), int(data.size()), 0))
+    if (!isSoundTile(data) || dtStatusFailed(mesh.init(data.data(), int(data.size()), 0))
         || dtStatusFailed(query.init(&mesh, SearchNodes)))
-        throw AssetError(file, "not a navigation mesh");
+        throw AssetError(file, "is not a whole navigation mesh");
     findIslands(*mesh.getTileByRef(mesh.getTileRefAt(0, 0, 0)));
 }
 

@@ -10,6 +10,11 @@ namespace {
 
 constexpr int longestLog = 1024;
 
+std::string firstLine(std::string_view log)
+{
+    return std::string(log.substr(0, log.find('\n')));
+}
+
 void attachStage(GLuint program, GLenum stage, const std::string& file, std::string_view defines)
 {
     const std::string source = fmt::format("#version 300 es\n{}{}#line 1\n{}", defines,
@@ -26,7 +31,7 @@ void attachStage(GLuint program, GLenum stage, const std::string& file, std::str
     if (!compiled) {
         char log[longestLog] = "";
         glGetShaderInfoLog(shader, longestLog, nullptr, log);
-        throw AssetError(file, log);
+        throw AssetError(file, "does not compile with common.glsl: " + firstLine(log));
     }
 }
 
@@ -38,7 +43,7 @@ void link(GLuint program, const std::string& files)
     if (!linked) {
         char log[longestLog] = "";
         glGetProgramInfoLog(program, longestLog, nullptr, log);
-        throw AssetError(files, log);
+        throw AssetError(files, "does not link: " + firstLine(log));
     }
 }
 
