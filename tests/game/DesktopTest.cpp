@@ -15,7 +15,7 @@ class KeysAndMousePlay : public GameTest {
 protected:
     void SetUp() override
     {
-        launch({"--ads", "off"});
+        launch();
         controls.emplace(game->host);
     }
 
@@ -57,9 +57,12 @@ TEST_F(KeysAndMousePlay, TheMouseIsAFingerInMenusAndCapturedInPlay)
     enterYard();
     EXPECT_TRUE(controls->captured());
     press(Key::Escape);
-    ASSERT_TRUE(runUntil([] { return GameR::gameState == GameState::PAUSE; }));
-    frames(1);
+    seconds(4);
     EXPECT_FALSE(controls->captured());
+    press(Key::Escape);
+    EXPECT_EQ(GameR::gameState, GameState::PAUSE);
+    EXPECT_FALSE(controls->captured());
+    EXPECT_EQ(GameR::sensitivityValue, 0.5f) << "back from the ad, the looking finger must not land on a slider";
 }
 
 TEST_F(KeysAndMousePlay, WalkingLookingAndFiringWorkAtOnceAndNothingDrifts)

@@ -125,10 +125,15 @@ void InputFeed::fingerDown(int id, Vec2 position) { fingerEvents.push_back({Fing
 void InputFeed::fingerMove(int id, Vec2 position) { fingerEvents.push_back({FingerEvent::Kind::Move, id, position}); }
 void InputFeed::fingerSlide(int id, Vec2 delta) { fingerEvents.push_back({FingerEvent::Kind::Slide, id, delta}); }
 void InputFeed::fingerUp(int id) { fingerEvents.push_back({FingerEvent::Kind::Up, id}); }
-void InputFeed::fingerCancel(int id) { fingerEvents.push_back({FingerEvent::Kind::Cancel, id}); }
 void InputFeed::wheel(float notches) { gathering.wheel += notches; }
 void InputFeed::text(std::string_view typed) { gathering.text += typed; }
 // clang-format on
+
+void InputFeed::fingerCancel(int id)
+{
+    std::erase_if(fingerEvents, [id](const FingerEvent& event) { return event.fingerId == id; });
+    fingerEvents.push_back({FingerEvent::Kind::Cancel, id});
+}
 
 void InputFeed::key(Key key, bool down)
 {

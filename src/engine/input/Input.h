@@ -55,6 +55,7 @@ void fingerMove(int fingerId, Vec2 position);
 /// Movement of a finger that stays where it is, like one on an endless surface.
 void fingerSlide(int fingerId, Vec2 delta);
 void fingerUp(int fingerId);
+/// Also forgets what the finger did since the last frame.
 void fingerCancel(int fingerId);
 /// Cancels every finger and releases every key.
 void releaseAll();
