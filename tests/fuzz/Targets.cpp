@@ -17,6 +17,8 @@ constexpr float frameSeconds = 1.f / 60;
 /// Shows what was read, and taps where the first icon would be.
 void useList(desktop::Host& host)
 {
+    if (AdsWL::gameWLManager.gameWLS.empty())
+        return;
     const Vec2 firstIcon{60, Screen::height - 60};
     AdsWL::gameWLManager.loadTextures();
     host.frame(frameSeconds);

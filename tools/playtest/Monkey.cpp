@@ -9,8 +9,12 @@
 #include "engine/scene/Time.h"
 #include "game/core/GameManagerR.h"
 #include "game/core/GameR.h"
+#include "game/core/Messages.h"
+#include "game/core/Tags.h"
 #include "playtest/Bot.h"
 #include "playtest/WayOut.h"
+
+#include <algorithm>
 
 namespace kf::playtest {
 
@@ -38,10 +42,13 @@ void Monkey::run(int actions)
 void Monkey::act()
 {
     static constexpr Habit habits[] = {
-        {3000, &Monkey::tapButton},     {200, &Monkey::holdButton}, {300, &Monkey::tapTwoButtons},
-        {5000, &Monkey::useFinger},     {200, &Monkey::type},       {250, &Monkey::pressBack},
-        {150, &Monkey::leaveAndReturn}, {100, &Monkey::sendReward}, {100, &Monkey::sendCoins},
-        {300, &Monkey::wait},           {10, &Monkey::letBotPlay},  {1, &Monkey::look},
+        {2400, &Monkey::tapButton},  {500, &Monkey::tapOnward},
+        {150, &Monkey::holdButton},  {300, &Monkey::tapTwoButtons},
+        {5000, &Monkey::useFinger},  {200, &Monkey::type},
+        {250, &Monkey::pressBack},   {150, &Monkey::leaveAndReturn},
+        {60, &Monkey::sendReward},   {100, &Monkey::sendCoins},
+        {300, &Monkey::wait},        {10, &Monkey::letBotPlay},
+        {600, &Monkey::hurtSomeone}, {1, &Monkey::look},
     };
     int total = 0;
     for (const Habit& habit : habits)
@@ -55,12 +62,20 @@ void Monkey::act()
 
 void Monkey::tapButton()
 {
-    const auto [name, pixel] = anyButton();
-    note("tap " + name);
-    game.host.fingerDown(tappingFinger, pixel);
-    game.host.fingerUp(tappingFinger, pixel);
-    frame();
-    frame();
+    tap(anyButton());
+}
+
+/// Taps at random seldom get through several screens in a row to a match.
+void Monkey::tapOnward()
+{
+    static constexpr std::string_view onward[] = {"Play", "PlayBtn", "BeginButtom", "Start", "Resume", "HostClose"};
+    for (int screens = 0; screens < 4; ++screens) {
+        const std::vector<Playtest::Control> buttons = game.controls();
+        const auto found = std::ranges::find_first_of(buttons, onward, {}, &Playtest::Control::name);
+        if (found == buttons.end())
+            return screens == 0 ? tapButton() : void();
+        tap(*found);
+    }
 }
 
 void Monkey::holdButton()
@@ -176,6 +191,24 @@ void Monkey::letBotPlay()
     }
 }
 
+/// Hurries the fight along, so that matches are won and lost in the midst of everything else.
+void Monkey::hurtSomeone()
+{
+    if (GameR::inMenuScene() || !GameR::playing() || game.host.inBackground())
+        return useFinger();
+    if (random.value() < 0.3f) {
+        note("hurt the player");
+        Object::findWithTag(Tags::Player)->send(Messages::ApplyDamage, random.real(0, 70));
+    } else {
+        note("hurt the enemies");
+        for (const std::string_view tag : {Tags::Gangsters, Tags::Zombie}) {
+            for (const Ref<Object>& enemy : Object::findAllWithTag(tag))
+                enemy->send(Messages::ApplyHit, random.value() < 0.5f);
+        }
+    }
+    wait();
+}
+
 void Monkey::look()
 {
     note("draw");
@@ -208,6 +241,15 @@ void Monkey::fail(std::string_view fault) const
     for (const std::string& action : lastActions)
         story += "; " + action;
     throw Impossible(story);
+}
+
+void Monkey::tap(const Playtest::Control& button)
+{
+    note("tap " + button.name);
+    game.host.fingerDown(tappingFinger, button.pixel);
+    game.host.fingerUp(tappingFinger, button.pixel);
+    frame();
+    frame();
 }
 
 void Monkey::frame()

@@ -12,7 +12,7 @@ struct ModelData;
 
 namespace kf::playtest {
 
-/// Does at random whatever a player and a phone can do to the game. The same seed and flags give the same run.
+/// Does at random whatever a player, a phone and a fight can do to the game. The same seed and flags give the same run.
 class Monkey {
 public:
     Monkey(Playtest& game, std::uint64_t seed) : game(game), random(seed) { }
@@ -28,6 +28,7 @@ private:
 
     void act();
     void tapButton();
+    void tapOnward();
     void holdButton();
     void tapTwoButtons();
     void useFinger();
@@ -38,12 +39,14 @@ private:
     void sendCoins();
     void wait();
     void letBotPlay();
+    void hurtSomeone();
     void look();
 
     void check() const;
     void checkWayOut();
     [[noreturn]] void fail(std::string_view fault) const;
 
+    void tap(const Playtest::Control& button);
     void frame();
     void note(std::string action);
     void liftFingers();

@@ -35,7 +35,7 @@ void addAds(Object& object)
 void addConsent(Object& services, Object& uiRoot)
 {
     const auto [root, panel] = kit::dialog(uiRoot, "Consent", "YOUR PRIVACY", {520, 300});
-    kit::raise(root, kit::Depth::tutorial + 1);
+    kit::raise(root, kit::Depth::consent);
     kit::label(panel, "Question",
                "Ads keep this game free. May they be chosen for you? Either way you can play everything, and you can "
                "change your mind later.",

@@ -29,7 +29,7 @@ inline constexpr Vec2 buttonSize{160, 48};
 
 namespace Depth {
 inline constexpr int dialog = 10;
-inline constexpr int tutorial = 20;
+inline constexpr int consent = 20;
 inline constexpr int loading = 30;
 inline constexpr int toast = 40;
 } // namespace Depth

@@ -121,7 +121,7 @@ void World::run(Phase phase)
     for (const Turn& turn : list) {
         Component* component = turn.component.get();
         if (component && component->isRunning)
-            guarded(*component, [&] { (component->*calls[int(phase)])(); });
+            guarded(*component, [&, call = calls[int(phase)]] { (component->*call)(); });
         if (component && component->phases[int(phase)])
             *kept++ = turn;
     }

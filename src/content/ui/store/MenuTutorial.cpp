@@ -87,7 +87,7 @@ void spotlight(Object& hint, std::size_t number, const Object& target)
 void addMenuTutorial(Store& store)
 {
     Object& root = hidden(group(store.object(), "GuideMenu"));
-    raise(root, Depth::tutorial);
+    raise(root, Depth::dialog);
     root.add<Blocker>().size = UiRoot::screenSize();
     for (std::size_t number = 0; number < std::size(texts); ++number) {
         const GuideMenu::Hint& hint = GuideMenu::hints[number];
