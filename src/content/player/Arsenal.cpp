@@ -17,6 +17,8 @@
 #include "game/player/weapons/WeaponEffects.h"
 #include "game/player/weapons/WeaponKeys.h"
 
+#include <limits>
+
 namespace kf::content {
 
 namespace {
@@ -128,6 +130,8 @@ void addWeapon(PlayerWeapons& holder, const Handling& handling)
     WeaponBehavior& weapon = addSlot(holder, nameOf(handling.gun));
     weapon.haveWeapon = true;
     weapon.canZoom = !weapon.isGrenade();
+    // Every spare clip was paid for.
+    weapon.maxAmmo = std::numeric_limits<int>::max();
     weapon.semiAuto = handling.trigger == Trigger::Single;
     weapon.fireModeSelectable = handling.trigger == Trigger::Selectable;
     weapon.noammoSnd = sound("gun_dry");

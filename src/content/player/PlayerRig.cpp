@@ -17,6 +17,7 @@
 #include "game/core/Layers.h"
 #include "game/core/Tags.h"
 #include "game/player/body/FPSPlayer.h"
+#include "game/player/body/Reticle.h"
 #include "game/player/body/ScreenFade.h"
 #include "game/player/body/TimeControl.h"
 #include "game/player/body/UseRay.h"
@@ -77,7 +78,7 @@ FPSRigidBodyWalker& addWalker(Object& body)
     walker.body = body.add<RigidBody>();
     walker.capsule = body.add<CapsuleCollider>();
     walker.clipMask = Layers::Solid;
-    walker.air.jumpSpeed = 2;
+    walker.climbSpeed = 2;
     walker.air.jumpfx = sound("jump");
     walker.water.gasp = sound("gasp");
     walker.sprint.catchBreath = sound("catch_breath");
@@ -124,8 +125,19 @@ FPSPlayer& addHealth(Object& body)
     auto& clock = body.add<TimeControl>();
     clock.enterBulletTimeFx = sound("slow_in");
     clock.exitBulletTimeFx = sound("slow_out");
-    body.add<UseRay>().rayMask = Layers::Scenery;
     return player;
+}
+
+void addUseRay(Object& body, ScreenTexture& dot)
+{
+    auto& reticle = body.add<Reticle>();
+    reticle.CrosshairGuiObjInstance = dot;
+    reticle.aimingReticle = dot.spriteName;
+    reticle.pickupReticle = "icon_hand";
+
+    auto& ray = body.add<UseRay>();
+    ray.rayMask = Layers::Scenery;
+    ray.reticle = reticle;
 }
 
 Ironsights& addSights(Object& body, const Object& camera)
@@ -174,13 +186,14 @@ Object& addPlayer(Object& gameplay)
 
     PlayerRig rig;
     addCameras(rig);
-    addTouchControls(gameplay);
+    addJoystick(gameplay);
     Object& holder = rig.camera->addChild("Weapons");
     addArsenal(holder);
     rig.holder = holder.get<PlayerWeapons>();
     rig.walker = addWalker(body);
     rig.footsteps = addFootsteps(body);
     rig.player = addHealth(body);
+    addUseRay(body, addCrosshair(gameplay));
     rig.sights = addSights(body, *rig.camera);
     rig.player->children = {holder};
     rig.kick->playerObj = body;

@@ -1,7 +1,6 @@
 #include "content/player/TouchControls.h"
 
 #include "engine/platform/Application.h"
-#include "engine/widgets/ScreenTexture.h"
 #include "game/core/Tags.h"
 #include "game/player/controls/ArmR.h"
 #include "game/player/controls/Joystick.h"
@@ -21,6 +20,8 @@ ScreenTexture& addTexture(Object& parent, std::string name, std::string sprite, 
     return texture;
 }
 
+} // namespace
+
 void addJoystick(Object& gameplay)
 {
     // Scaled alike in both directions, so that it stays round on any screen.
@@ -39,31 +40,26 @@ void addJoystick(Object& gameplay)
     move.leftJoystick = stick;
 }
 
-void addCrosshair(Object& gameplay)
+ScreenTexture& addCrosshair(Object& gameplay)
 {
     constexpr float length = 11.25f, thickness = 3.75f, gap = 3.75f;
     constexpr Vec2 middle{400, 240};
     // The crosshair scales a piece's height by the screen's width but its place by the screen's height.
     const float halfHeight = thickness / 2 * (float(Screen::width) / middle.x) / (float(Screen::height) / middle.y);
     const Rect upright{middle.x - thickness / 2, 0, thickness, length};
-    Object& arms = gameplay.addChild("Arms");
+    const float side = 20 * float(Screen::width) / 800;
+    const Rect centred{(float(Screen::width) - side) / 2, (float(Screen::height) - side) / 2, side, side};
+    ScreenTexture& dot = addTexture(gameplay, "Reticle", "crosshair_dot", centred);
+
+    Object& arms = dot.object().addChild("Arms");
     arms.setTag(Tags::Arms);
     const auto piece = [&](const char* name, Rect design) {
-        ScreenTexture& bar = addTexture(arms, name, "crosshair_bar", design);
-        bar.color = rgb(0x5cff7a);
-        return Ref(bar);
+        return Ref(addTexture(arms, name, "crosshair_bar", design));
     };
     arms.add<ArmR>().arms = {piece("Upper", upright), piece("Lower", upright),
                              piece("Left", {middle.x - gap - length, middle.y - halfHeight, length, thickness}),
                              piece("Right", {middle.x + gap, middle.y - halfHeight, length, thickness})};
-}
-
-} // namespace
-
-void addTouchControls(Object& gameplay)
-{
-    addJoystick(gameplay);
-    addCrosshair(gameplay);
+    return dot;
 }
 
 } // namespace kf::content

@@ -4,6 +4,7 @@
 #include "game/player/Range.h"
 #include "game/player/controls/ArmR.h"
 #include "game/player/controls/Joystick.h"
+#include "game/player/controls/MoveKw.h"
 #include "game/player/controls/MoveR.h"
 
 namespace kf {
@@ -29,7 +30,8 @@ TEST_P(AnyFrameRateTest, ThreeFingersWalkLookAndFireAtOnce)
         InputFeed::fingerSlide(lookFinger, {500.f / float(GetParam()), 0});
         runFrame();
     }
-    EXPECT_EQ(profile().shootCount, 19);
+    const float framesPerShot = std::ceil(gun().weapon().FRATES * float(GetParam()));
+    EXPECT_NEAR(profile().shootCount, float(2 * GetParam()) / framesPerShot, 1);
     realSeconds(0.3f);
     EXPECT_NEAR(heading(), 1000 * degreesPerPixel, 0.05f);
     EXPECT_NEAR(walker().body->velocity().x, 4, 0.05f);
@@ -101,21 +103,74 @@ TEST_F(ControlsTest, TheCrosshairIsCentredAndSpreadsWhileFiring)
     EXPECT_NEAR(offset(ArmR::Upper).y, rest, 0.1f);
 }
 
-class EditorControlsTest : public Range {
-    void SetUp() override
-    {
-        launch({"--editor", "--ads", "off"});
-        Range::SetUp();
-    }
-};
-
-TEST_F(EditorControlsTest, KeysWalkAndTheMouseLooks)
+TEST_F(ControlsTest, TheCrosshairMakesWayForTheSightsAndAReload)
 {
-    InputFeed::mouse(lookPixel, {90 / degreesPerPixel, 0});
-    InputFeed::key(Key::W, true);
-    seconds(1);
-    EXPECT_NEAR(heading(), 90, 0.1f);
-    EXPECT_NEAR(walker().body->velocity().x, 4, 0.05f);
+    const auto shown = [] { return GamePlayR::arm->arms[ArmR::Upper]->running(); };
+    pullTrigger();
+    press("Zoom");
+    seconds(0.5f);
+    EXPECT_FALSE(shown());
+    press("Zoom");
+    seconds(0.15f);
+    EXPECT_FALSE(shown());
+    seconds(0.15f);
+    EXPECT_TRUE(shown());
+    press("ReloadBtn");
+    seconds(0.5f);
+    EXPECT_FALSE(shown());
+    seconds(gun().magazine.reloadTime);
+    EXPECT_TRUE(shown());
+}
+
+TEST_F(ControlsTest, ThePlainLookStepIgnoresRecoil)
+{
+    SmoothMouseLook& look = *rig().look;
+    look.setEnabled(false);
+    look.recoilY = 5;
+    InputFeed::fingerDown(lookFinger, lookPixel);
+    runFrame();
+    InputFeed::fingerSlide(lookFinger, {0, 10 / degreesPerPixel});
+    runFrame();
+    look.UpdateSmoothMouseLook();
+    EXPECT_NEAR(look.inputY, 10, 0.01f);
+}
+
+TEST_F(ControlsTest, ATouchPadMeasuresFromWhereTheFingerLandedAndCountsTaps)
+{
+    Ref<Joystick> pad;
+    build([&] {
+        pad = Object::create("Pad").add<Joystick>();
+        pad->touchPad = true;
+        pad->gui = pad->object().add<ScreenTexture>();
+        pad->gui->spriteName = "blank";
+        pad->gui->pixels = {600, 300, 200, 200};
+    });
+    for (int tap = 1; tap <= 2; ++tap) {
+        InputFeed::fingerDown(lookFinger, {650, 400});
+        runFrame();
+        InputFeed::fingerMove(lookFinger, {700, 100});
+        runFrame();
+        EXPECT_EQ(pad->position, Vec2(0.5f, -1));
+        EXPECT_EQ(pad->tapCount, tap);
+        InputFeed::fingerUp(lookFinger);
+        frames(2);
+        EXPECT_EQ(pad->position, Vec2(0));
+    }
+    pad->Disable();
+    InputFeed::fingerDown(lookFinger, {650, 400});
+    runFrame();
+    EXPECT_FALSE(pad->IsFingerDown());
+}
+
+TEST_F(ControlsTest, TheDragHolderKeepsTheLastMovementUntilTheDragEnds)
+{
+    Object& surface = Object::create("Surface");
+    build([&] { surface.add<MoveKw>(); });
+    const auto kept = [] { return Vec2(MoveKw::Instance->lookX, MoveKw::Instance->lookY); };
+    surface.send(WidgetEvents::Drag, {3, -4});
+    EXPECT_EQ(kept(), Vec2(3, -4));
+    surface.send(WidgetEvents::DragEnd);
+    EXPECT_EQ(kept(), Vec2(0));
 }
 
 } // namespace

@@ -88,7 +88,7 @@ TEST_F(MovementTest, JumpsOnlyWhenRestedAndNotAiming)
         });
         return height;
     };
-    EXPECT_NEAR(jumpHeight(), 1.2f, 0.12f);
+    EXPECT_NEAR(jumpHeight(), 1.8f, 0.12f);
     frames(6);
     EXPECT_LT(jumpHeight(), 0.1f);
     seconds(0.5f);

@@ -3,11 +3,16 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/ScreenTexture.h"
+#include "game/core/GameManagerR.h"
 #include "game/core/Messages.h"
 #include "game/core/Tags.h"
 #include "game/core/catalog/PropManagerR.h"
+#include "game/core/text/GameStringR.h"
 #include "game/player/Range.h"
+#include "game/player/older/ArmROld.h"
 #include "game/player/older/PlayerRManager.h"
+#include "game/player/older/SmoothMouseLookOld.h"
 #include "game/player/older/WeaponAnimR.h"
 #include "game/player/older/sounds/GunSoundControllers.h"
 #include "game/player/weapons/Bomb.h"
@@ -52,7 +57,7 @@ protected:
         camera.addChild("shootPos").setLocalPosition(Axis::forward);
         Object& model = camera.addChild(modelName);
         auto& clips = model.add<ClipPlayer>();
-        for (const char* clip : {"draw", "shoot1", "deploy", "pullpin", "throw"})
+        for (const char* clip : {"idle", "shootfast", "draw", "shoot1", "deploy", "pullpin", "throw"})
             clips.addClip(clip, 0.5f, {});
         clips.addClip("reload", 2, {});
         model.add<SniperAnim>();
@@ -146,7 +151,86 @@ TEST_F(OlderControllerTest, ThrowsOneGrenadeAndThenCools)
     shootFor(60);
     EXPECT_TRUE(older->enableShoot);
     EXPECT_EQ(grenades.count, 2);
-    EXPECT_EQ(profile().shootCount, 1);
+    EXPECT_TRUE(shows(GameStringR::gCooling));
+}
+
+TEST_F(OlderControllerTest, StabsOnlyWithinTwoMetres)
+{
+    takeOver(GUNS::M16);
+    Dummy& far = addDummy({0, 0, 2.5f});
+    older->DoKnifeShoot();
+    Dummy& near = addDummy({0, 0, 1.5f});
+    older->DoKnifeShoot();
+    EXPECT_TRUE(far.headShots.empty());
+    EXPECT_THAT(near.headShots, ElementsAre(true));
+}
+
+TEST_F(OlderControllerTest, TakesDamageInFullAndOnlyInPlay)
+{
+    takeOver(GUNS::M16);
+    profile().setDefLevel(50);
+    older->object().send(Messages::ApplyDamage, 30);
+    EXPECT_EQ(profile().blood, 70);
+    older->object().send(Messages::ApplyDamage, 80);
+    EXPECT_TRUE(OverUI::matchEnded() && !GameR::gameManager->bWin);
+    profile().setBlood(50);
+    older->object().send(Messages::ApplyDamage, 30);
+    EXPECT_EQ(profile().blood, 50);
+}
+
+TEST_F(OlderControllerTest, RapidFireGoesOnUntilTheModelIdles)
+{
+    takeOver(GUNS::M16, "v_sfgun");
+    EXPECT_FLOAT_EQ(record().shootingInterval, 0.5f * 0.11f);
+    const ClipPlayer& clips = *older->gunObject->get<ClipPlayer>();
+    older->gunObject->send(Messages::shootFast);
+    seconds(2);
+    EXPECT_TRUE(clips.playing("shootfast"));
+    older->gunObject->send(Messages::idle);
+    seconds(0.4f);
+    EXPECT_FALSE(clips.playing("shootfast"));
+}
+
+TEST_F(OlderControllerTest, TheOlderLookCountsEachDragOnce)
+{
+    constexpr float degreesPerOldPixel = degreesPerPixel / 0.18f;
+    Object& view = Object::create("View");
+    build([&] { view.add<SmoothMouseLookOld>(); });
+    InputFeed::fingerDown(lookFinger, lookPixel);
+    runFrame();
+    for (int frame = 0; frame < 12; ++frame) {
+        InputFeed::fingerSlide(lookFinger, {5, 0});
+        runFrame();
+    }
+    seconds(1);
+    EXPECT_NEAR(view.euler().y, 60 * degreesPerOldPixel, 0.05f);
+
+    SmoothMouseLookOld::smoothMouseLook->setEnabled(false);
+    InputFeed::fingerSlide(lookFinger, {16, 0});
+    runFrame();
+    SmoothMouseLookOld::smoothMouseLook->UpdateSmoothLook(0);
+    EXPECT_NEAR(view.euler().y, 70 * degreesPerOldPixel, 0.05f);
+}
+
+TEST_F(OlderControllerTest, TheOlderCrosshairShowsItselfAndRestsUntilItIsDriven)
+{
+    Ref<ArmROld> crosshair;
+    build([&] {
+        crosshair = Object::create("Older").add<ArmROld>();
+        crosshair->armObj = Object::create("Pieces");
+        crosshair->armObj->setActive(false);
+        for (Ref<ScreenTexture>& piece : crosshair->arms)
+            piece = crosshair->armObj->addChild("Piece").add<ScreenTexture>();
+    });
+    const ScreenTexture& left = *crosshair->arms[ArmROld::Left];
+    holdTrigger();
+    seconds(0.5f);
+    EXPECT_TRUE(left.running());
+    EXPECT_EQ(left.pixels.x, 0);
+    EXPECT_EQ(crosshair->armVec3, Vec2(640, 450));
+    for (int frame = 0; frame < 55; ++frame, runFrame())
+        crosshair->UpdateArm();
+    EXPECT_NEAR(left.pixels.x, -32, 0.1f);
 }
 
 } // namespace

@@ -22,7 +22,7 @@
 namespace kf {
 
 /// A match without enemies, with the player on an empty floor high above the map, facing along z. Positions count from
-/// the spot where he stands at first.
+/// the spot where the player stands at first.
 class Range : public GameTest {
 protected:
     static constexpr Vec3 origin{0, 200, 0};
@@ -99,6 +99,15 @@ protected:
     }
 
     static void press(std::string_view button) { PlayUI::playUIScript->PlayBtnResponse(button); }
+
+    /// Holds the key for a physics step or two, and waits a second.
+    void type(Key key)
+    {
+        InputFeed::key(key, true);
+        frames(3);
+        InputFeed::key(key, false);
+        seconds(1);
+    }
 
     void arm(GUNS kind)
     {

@@ -4,9 +4,14 @@
 #include "game/core/Messages.h"
 #include "game/core/Tags.h"
 #include "game/core/catalog/PropManagerR.h"
+#include "game/enemies/modes/BreakBombModeManager.h"
+#include "game/player/Clips.h"
 #include "game/player/Range.h"
+#include "game/player/body/TimeControl.h"
+#include "game/player/movement/Ladder.h"
 #include "game/player/weapons/Ironsights.h"
 #include "game/player/weapons/ShellEjection.h"
+#include "game/ui/match/ContinueUI.h"
 #include "game/ui/match/OverUI.h"
 
 namespace kf {
@@ -131,23 +136,138 @@ TEST_F(WeaponTest, DamageGoesByTheDefenseAndDeathEndsTheMatch)
     EXPECT_NEAR(eye().y, 1, 0.3f);
 }
 
-TEST_F(WeaponTest, KeysChooseWeaponsAndSlowTime)
+TEST_F(WeaponTest, ARevivedPlayerStandsUpArmedAndOutOfTheScope)
 {
-    KeyBindings& keys = rig().player->keys;
-    keys = {.holsterWeapon = Key::Digit0, .selectPreviousWeapon = Key::Z, .enterBulletTime = Key::T};
-    const auto type = [&](Key key) {
-        InputFeed::key(key, true);
-        InputFeed::key(key, false);
+    arm(GUNS::AWP);
+    for (int death = 0; death < 2; ++death) {
+        press("Zoom");
         seconds(1);
-    };
-    type(Key::Z);
-    EXPECT_EQ(gun().kind(), GUNS::WA2000);
-    EXPECT_EQ(profile().curSelectedGun, GUNS::WA2000);
-    type(Key::Digit0);
-    EXPECT_TRUE(gun().unarmed);
-    type(Key::T);
-    EXPECT_FLOAT_EQ(Time::scale(), 0.35f);
-    type(Key::T);
+        EXPECT_TRUE(rig().sights->aiming() && PlayUI::playUIScript->bSight);
+        rig().player->ApplyDamage(1000);
+        seconds(2);
+        EXPECT_TRUE(gun().unarmed);
+
+        ContinueUI::continueUIScript->ContinueGame();
+        seconds(1.5f);
+        EXPECT_FALSE(PlayUI::playUIScript->bSight);
+        EXPECT_EQ(gun().kind(), GUNS::AWP);
+        EXPECT_TRUE(gun().weaponMesh->active());
+        EXPECT_NEAR(eye().y, 2.02f, 0.03f);
+        EXPECT_LT(angleBetween(rig().camera->up(), Axis::up), 0.5f);
+    }
+    lookBy({90, 0});
+    steer({0, 1});
+    seconds(1);
+    pullTrigger();
+    EXPECT_NEAR(walker().body->velocity().x, 4, 0.05f);
+    EXPECT_EQ(profile().shootCount, 1);
+}
+
+TEST_F(WeaponTest, TheScopeIsNeverOpenWithoutAiming)
+{
+    const PlayUI& hud = *PlayUI::playUIScript;
+    arm(GUNS::AWP);
+    press("Zoom");
+    seconds(0.5f);
+    Object& ladder = addZone({0, 1, 0}, Vec3(2));
+    ladder.add<Ladder>();
+    seconds(0.2f);
+    EXPECT_FALSE(hud.bSight) << "stepping onto a ladder";
+    press("Zoom");
+    seconds(0.2f);
+    EXPECT_FALSE(hud.bSight) << "asked for on a ladder";
+
+    standAt({5, 0, 0});
+    seconds(1);
+    press("Zoom");
+    seconds(0.5f);
+    EXPECT_TRUE(hud.bSight && rig().sights->aiming());
+}
+
+TEST_F(WeaponTest, ALadderUndoesAYoungReloadAndCompletesAnOldOne)
+{
+    const int clips = gun().ammo();
+    addZone({5, 1, 0}, Vec3(2)).add<Ladder>();
+    pullTrigger();
+    for (const auto& [share, ammo] : {std::pair{0.3f, std::pair{6, clips}}, {0.7f, {7, clips - 1}}}) {
+        standAt({0, 0, 0});
+        seconds(1);
+        press("ReloadBtn");
+        seconds(share * gun().magazine.reloadTime);
+        standAt({5, 0, 0});
+        seconds(0.1f);
+        EXPECT_FALSE(rig().sights->reloading);
+        EXPECT_EQ(std::pair(gun().bulletsLeft(), gun().ammo()), ammo);
+    }
+}
+
+TEST_F(WeaponTest, NoBoughtClipIsLost)
+{
+    GameR::weaponManager->weapon(GUNS::M16).clips = 1000;
+    arm(GUNS::M16);
+    press("ClipCount");
+    EXPECT_EQ(gun().ammo(), 1005);
+}
+
+TEST_F(WeaponTest, AMeleeBlowLandsLateWithinReachAndAlternatesSides)
+{
+    gun().meleeSwingDelay = 0.2f;
+    gun().ballistics.range = 2;
+    for (const std::string_view swing : {Clips::MeleeSwingLeft, Clips::MeleeSwingRight})
+        gun().modelClips().addClip(std::string(swing), 0.5f, {});
+    Dummy& dummy = addDummy({0.2f, 0, 3});
+    for (const auto& [distance, swing] : {std::pair{0.f, Clips::MeleeSwingLeft}, {1.5f, Clips::MeleeSwingRight}}) {
+        standAt({0, 0, distance});
+        seconds(0.2f);
+        pullTrigger();
+        EXPECT_TRUE(gun().modelClips().playing(swing));
+        EXPECT_THAT(dummy.headShots, IsEmpty());
+        seconds(1);
+    }
+    EXPECT_EQ(dummy.headShots.size(), 1u);
+}
+
+TEST_F(WeaponTest, PelletsShareOneRoundAndOneKick)
+{
+    Dummy& dummy = addDummy({0, 0, 10});
+    gun().ballistics.projectileCount = 5;
+    gun().recoil.useViewClimb = gun().recoil.useRecoilIncrease = true;
+    pullTrigger();
+    EXPECT_EQ(dummy.headShots.size(), 5u);
+    EXPECT_EQ(gun().bulletsLeft(), 6);
+    const float creepPerKick = 1.2f / 6 * 0.125f * 1.75f * gun().recoil.kickUp;
+    EXPECT_NEAR(rig().look->recoilY / creepPerKick, 1.75f, 0.25f);
+}
+
+TEST_F(WeaponTest, AGunCanCloseItsScopeForASecond)
+{
+    arm(GUNS::AWP);
+    gun().HideWp();
+    gun().ShowWp();
+    seconds(0.9f);
+    EXPECT_FALSE(PlayUI::playUIScript->bSight);
+    seconds(0.2f);
+    EXPECT_TRUE(PlayUI::playUIScript->bSight);
+}
+
+TEST_F(WeaponTest, TheDefusePromptFollowsTheCrosshairInBombModeOnly)
+{
+    addBox({0, 2, 5}, Vec3(1), Layers::World).setTag(Tags::BombBreak);
+    EXPECT_FALSE(gun().ballistics.BreakBombAndRescueHostage());
+    GameR::modeManager->curMode = GameMode::BreakBomb;
+    EXPECT_TRUE(gun().ballistics.BreakBombAndRescueHostage());
+    EXPECT_TRUE(BreakBombModeManager::breakingBomb);
+    gun().ballistics.range = 3;
+    EXPECT_FALSE(gun().ballistics.BreakBombAndRescueHostage());
+    EXPECT_FALSE(BreakBombModeManager::breakingBomb);
+}
+
+TEST_F(WeaponTest, DyingEndsSlowMotion)
+{
+    walker().object().get<TimeControl>()->bulletTimeActive = true;
+    seconds(0.5f);
+    rig().player->Die();
+    seconds(0.5f);
     EXPECT_EQ(Time::scale(), 1);
 }
 

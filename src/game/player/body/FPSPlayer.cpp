@@ -93,10 +93,18 @@ void FPSPlayer::restart()
 
 void FPSPlayer::toggleAim()
 {
+    PlayUI& hud = *PlayUI::playUIScript;
     const bool lowered = rig.walker->gunLowered();
-    const bool request = PlayUI::playUIScript->bZoom && rig.holder->current().canZoom && !lowered;
+    const bool request = hud.bZoom && rig.holder->current().canZoom && !lowered;
     zoomButton.step(request, rig.sights->zoomMode, zoomed);
     zoomed = zoomed && !lowered;
+
+    const bool stopped = std::exchange(wasZoomed, zoomed) && !zoomed;
+    if (stopped)
+        zoomStopTime = Time::now();
+    // One button toggles both aiming and the scope. A scope left open alone would turn every later press upside down.
+    if (!zoomed && (stopped || hud.bZoom) && (hud.bSight || hud.bShooting))
+        hud.ShowWp();
 }
 
 void FPSPlayer::ApplyDamage(float damage)

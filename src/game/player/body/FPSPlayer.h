@@ -25,6 +25,8 @@ public:
     AudioClip painLittle, painBig, painDrown, die, dieDrown;
 
     bool zoomed = false;
+    /// When aiming last ended.
+    float zoomStopTime = 0;
     bool restarting = false;
 
     FPSPlayer();
@@ -50,6 +52,8 @@ private:
     void joltCamera(float taken);
 
     PressToggle zoomButton;
+    /// `zoomed` as the last physics step left it: reloads and switches clear it in between.
+    bool wasZoomed = false;
     /// The earliest time of the next cry.
     float gotHitTimer = -1;
 };

@@ -5,6 +5,7 @@
 #include "game/core/Messages.h"
 #include "game/core/Tags.h"
 #include "game/player/body/FPSPlayer.h"
+#include "game/player/body/Reticle.h"
 #include "game/player/movement/FPSRigidBodyWalker.h"
 #include "game/player/weapons/Ironsights.h"
 #include "game/player/weapons/PlayerWeapons.h"
@@ -13,21 +14,23 @@ namespace kf {
 
 void UseRay::onStep()
 {
-    constexpr float reach = 2;
+    const Ref<Object> usable = handsAreFree() ? usableInView() : nullptr;
+    reticle->pointAt(usable);
     if (!Input::held(rig.player->keys.use)) {
         pickUpBtnState = true;
-        return;
+    } else if (usable && std::exchange(pickUpBtnState, false)) {
+        usable->sendUpwards(Messages::PickUpItem);
+        usable->sendUpwards(Messages::ActivateObject);
+        rig.walker->sprint.cancelSprint = true;
     }
-    if (!pickUpBtnState || !handsAreFree())
-        return;
+}
+
+Ref<Object> UseRay::usableInView() const
+{
+    constexpr float reach = 2;
     const Ray view{rig.camera->position(), rig.camera->forward()};
     const auto hit = Physics::raycast(view, reach + rig.walker->stance.playerHeightMod, rayMask);
-    if (!hit || hit->collider->object().tag() != Tags::Usable)
-        return;
-    hit->collider->object().sendUpwards(Messages::PickUpItem);
-    hit->collider->object().sendUpwards(Messages::ActivateObject);
-    rig.walker->sprint.cancelSprint = true;
-    pickUpBtnState = false;
+    return hit && hit->collider->object().tag() == Tags::Usable ? &hit->collider->object() : nullptr;
 }
 
 bool UseRay::handsAreFree() const

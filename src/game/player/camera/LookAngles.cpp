@@ -1,5 +1,6 @@
 #include "game/player/camera/LookAngles.h"
 
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "game/core/GameR.h"
@@ -17,6 +18,13 @@ float LookAngles::degreesPerPixel()
 {
     constexpr float perDegreeOfView = 0.0167f;
     return GameR::sensitivityValue * Camera::main()->fieldOfView * perDegreeOfView;
+}
+
+void LookAngles::takeCharge(Object& view)
+{
+    originalRotation = view.localRotation();
+    if (const Ref<RigidBody> body = view.get<RigidBody>())
+        body->freezeRotation = true;
 }
 
 void LookAngles::turn(Vec2 degrees)

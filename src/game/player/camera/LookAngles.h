@@ -4,12 +4,16 @@
 
 namespace kf {
 
+class Object;
+
 /// The angles to which drags have turned a view, and the smoothing with which the view follows them.
 class LookAngles {
 public:
     /// Degrees to the right, and upwards.
     float rotationX = 0;
     float rotationY = 0;
+    /// The pitch by which the player climbs and swims.
+    float inputY = 0;
     float minimumY = -85;
     float maximumY = 85;
     /// The rotation that the angles count from.
@@ -20,6 +24,8 @@ public:
     /// Degrees for one pixel of drag: the narrower the view, the fewer.
     static float degreesPerPixel();
 
+    /// Counts the angles from the way `view` faces now, and keeps physics from turning it.
+    void takeCharge(Object& view);
     void turn(Vec2 degrees);
     /// The view's rotation after this frame. `smoothSpeed` is the share of the way that it goes in 1/60 s.
     Quat follow(float smoothSpeed);

@@ -11,15 +11,8 @@
 namespace kf {
 
 namespace {
-
 constexpr float xSS = 0.18f;
-
-Vec2 dragInPixels()
-{
-    constexpr float pixelsPerMouseUnit = 10;
-    return Application::isEditor ? Input::mouseAxes() * pixelsPerMouseUnit : GamePlayR::move->lookDrag();
-}
-
+constexpr float pixelsPerMouseUnit = 10;
 } // namespace
 
 void SmoothMouseLook::onCreate()
@@ -30,16 +23,26 @@ void SmoothMouseLook::onCreate()
 void SmoothMouseLook::onStart()
 {
     smoothMouseLook = this;
-    originalRotation = object().localRotation();
+    sensitivityAmt = sensitivity = GameR::sensitivityValue;
+    takeCharge(object());
 }
 
 void SmoothMouseLook::onFrame()
 {
-    const float timeScale = Time::scale();
-    if (timeScale <= 0 || Time::delta() <= 0)
+    turnView(Time::scale() * (Application::isEditor ? pixelsPerMouseUnit : 1), recoilY);
+}
+
+void SmoothMouseLook::UpdateSmoothMouseLook()
+{
+    turnView(1, 0);
+}
+
+void SmoothMouseLook::turnView(float dragScale, float recoil)
+{
+    if (Time::scale() <= 0 || Time::delta() <= 0)
         return;
-    turn(dragInPixels() * xSS * degreesPerPixel() * timeScale * timeScale);
-    inputY = rotationY + recoilY;
+    turn(GamePlayR::move->lookDrag() * dragScale * xSS * degreesPerPixel() * Time::scale());
+    inputY = rotationY + recoil;
     object().setRotation(follow(GameR::smoothSpeed));
 }
 

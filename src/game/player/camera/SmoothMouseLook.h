@@ -14,14 +14,20 @@ public:
     /// The creep that recoil has added up, in degrees. It never moves the view itself.
     float recoilX = 0;
     float recoilY = 0;
-    /// The pitch by which the player climbs and swims; positive is up.
-    float inputY = 0;
+    /// The setting that the match began with, and what aiming leaves of it. The turn goes by the field of view instead.
+    float sensitivity = 4;
+    float sensitivityAmt = 4;
+
+    /// The plain form of a frame's turn, which knows neither recoil nor the editor's faster mouse.
+    void UpdateSmoothMouseLook();
 
 private:
     int order() const override { return Order::Look; }
     void onCreate() override;
     void onStart() override;
     void onFrame() override;
+
+    void turnView(float dragScale, float recoil);
 };
 
 } // namespace kf

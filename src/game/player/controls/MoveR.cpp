@@ -52,6 +52,8 @@ bool MoveR::pushed(Key key, int axis, float sign)
 
 Vec2 MoveR::lookDrag() const
 {
+    if (Application::isEditor)
+        return Input::mouseAxes();
     Vec2 drag{0};
     for (const Touch& touch : Input::touches()) {
         if (turnsView(touch))

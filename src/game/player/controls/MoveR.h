@@ -33,7 +33,8 @@ public:
     bool bBack();
     bool bLeft();
     bool bRight();
-    /// The pixels by which all the fingers that turn the view have moved in this frame.
+    /// The pixels by which all the fingers that turn the view have moved in this frame; in the editor, the mouse's
+    /// movement in its own units.
     Vec2 lookDrag() const;
 
 private:

@@ -106,7 +106,7 @@ float FPSRigidBodyWalker::speedAlongView(float topSpeed) const
 float FPSRigidBodyWalker::ladderSpeed() const
 {
     if (pushingAhead())
-        return speedAlongView(climbSpeed);
+        return 2 * speedAlongView(climbSpeed);
     const PlayUI& hud = *PlayUI::playUIScript;
     return climbSpeed * (hud.bJump ? 0.75f : hud.bCrouch ? -0.75f : 0);
 }

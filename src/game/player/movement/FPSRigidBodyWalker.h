@@ -18,6 +18,7 @@ class FPSRigidBodyWalker : public PlayerPart {
 public:
     float walkSpeed = 4;
     float sprintSpeed = 9;
+    /// Pushing ahead climbs at up to twice this.
     float climbSpeed = 4;
     /// What is left of the speed when moving so. The shares multiply.
     float backwardSpeedPercentage = 0.6f;

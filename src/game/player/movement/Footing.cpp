@@ -24,7 +24,7 @@ bool Footing::wallAhead() const
 {
     const Object& self = walker.object();
     const float heightMod = walker.stance.playerHeightMod;
-    // It shrinks with the body, or a crouching player would be stopped by the beam that he ducks under.
+    // It shrinks with the body, or a crouching player would be stopped by the beam being ducked under.
     const float stature = walker.capsule->height() / walker.stance.standingCapsuleheight();
     const Vec3 sweepPos = self.position() + Axis::up * (0.1f + heightMod * 0.05f);
     const Vec3 sweepHeight = self.position() + Axis::up * (0.75f + heightMod * 0.375f) * stature * stature;

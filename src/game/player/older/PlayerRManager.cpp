@@ -111,10 +111,6 @@ void PlayerRManager::shoot()
     if (!enableShoot || ReloadGun(false) || Time::now() - beginShootTime < weapon().shootingInterval)
         return;
     beginShootTime = Time::now();
-    if (holdsGrenade() && Time::now() - PlayUI::gStartCoolTime < PlayUI::gCoolTime) {
-        ShowMessage::msg->showMsg(GameStringR::gCooling);
-        return;
-    }
     object().send(Messages::ShootSound);
     ++profile().shootCount;
     weapon().bullets = std::max(weapon().bullets - 1, 0);
@@ -126,6 +122,10 @@ void PlayerRManager::shoot()
 
 void PlayerRManager::pullPin()
 {
+    if (Time::now() - PlayUI::gStartCoolTime < PlayUI::gCoolTime) {
+        ShowMessage::msg->showMsg(GameStringR::gCooling);
+        return;
+    }
     PlayUI::gStartCoolTime = Time::now();
     after(1, [this] { ThrowBomb(); });
     enableShoot = false;

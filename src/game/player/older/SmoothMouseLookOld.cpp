@@ -1,6 +1,5 @@
 #include "game/player/older/SmoothMouseLookOld.h"
 
-#include "engine/platform/Application.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "game/core/GameManagerR.h"
@@ -28,17 +27,18 @@ void SmoothMouseLookOld::onCreate()
 void SmoothMouseLookOld::onStart()
 {
     smoothMouseLook = this;
-    originalRotation = object().localRotation();
+    takeCharge(object());
 }
 
 void SmoothMouseLookOld::onFrame()
 {
-    drag += Time::scale() * (Application::isEditor ? Input::mouseAxes() : GamePlayR::move->lookDrag());
+    drag += Time::scale() * GamePlayR::move->lookDrag();
 }
 
 void SmoothMouseLookOld::onStep()
 {
     turn(std::exchange(drag, Vec2(0)) * degreesPerPixel());
+    inputY = rotationY;
     object().setRotation(follow(GameR::smoothSpeed));
 }
 

@@ -90,8 +90,8 @@ void WeaponAnimR::shootFast()
 
 void WeaponAnimR::m3Insert()
 {
-    // Not every sound controller has a sound for it.
-    object().sendUpwards(Messages::InsertshellSound);
+    if (!object().sendUpwards(Messages::InsertshellSound))
+        object().reportNoReceiver(Messages::InsertshellSound.name);
 }
 
 void WeaponAnimR::m3draw()

@@ -62,15 +62,13 @@ void Ballistics::HitObject(const Hit& hit, Vec3 direction)
         return;
     if (hit.body)
         hit.body->addForceAtPosition(direction * float(force) / (Time::physicsStep * 100), hit.point);
-    // Before the damage, which may take a dying enemy's colliders away.
-    rig.holder->object().get<WeaponEffects>()->ImpactEffects2(hit);
-
     Object& struck = hit.collider->object();
     const bool head = hit.object().tag() == Tags::GangsterHead;
     if (!head && struck.tag() == Tags::Medical)
         takeMedicalKit(struck);
     else if (head || hit.object().tag() == Tags::GangsterBody)
         struck.sendUpwards(Messages::ApplyHit, head);
+    rig.holder->object().get<WeaponEffects>()->ImpactEffects2(hit);
 }
 
 bool Ballistics::BreakBombAndRescueHostage()

@@ -5,6 +5,7 @@
 #include "game/core/PlayerR.h"
 #include "game/player/body/FPSPlayer.h"
 #include "game/player/camera/Bob.h"
+#include "game/player/camera/SmoothMouseLook.h"
 #include "game/player/movement/FPSRigidBodyWalker.h"
 #include "game/player/weapons/PlayerWeapons.h"
 #include "game/player/weapons/WeaponBehavior.h"
@@ -28,6 +29,7 @@ void Ironsights::onFrame()
         Audio::playAt(sightsUp ? sightsUpSnd : sightsDownSnd, rig.camera->position());
     }
     rig.walker->zoomSpeed = sightsUp;
+    rig.look->sensitivityAmt = rig.look->sensitivity * (sightsUp ? zoomSensitivity : 1);
     easeView();
     easeGun();
 }
@@ -66,7 +68,7 @@ Vec2 Ironsights::hipPosition() const
     const FPSRigidBodyWalker& walker = *rig.walker;
     const Vec2 hip = gun->carry.weaponUnzoomPosition;
     if (walker.sprint.canRun)
-        return hip + gun->carry.weaponUnzoomPositionSprint;
+        return hip + gun->carry.weaponUnzoomPositionSprint + Vec2(0, gunup);
 
     // A crouching player tucks the gun in, and a striding one lets it sink a little.
     const bool still = walker.inputX == 0 && !walker.pushingAhead();

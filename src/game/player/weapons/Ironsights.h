@@ -23,6 +23,9 @@ public:
     /// The weapon camera's view is this much narrower.
     float weaponCamFovDiff = 20;
     zoomType zoomMode = zoomType::both;
+    float zoomSensitivity = 0.5f;
+    /// How much higher the gun is carried at a run.
+    float gunup = 0.015f;
     AudioClip sightsUpSnd, sightsDownSnd;
 
     /// The weapon in hand; set by the holder.

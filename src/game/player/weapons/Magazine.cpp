@@ -87,6 +87,7 @@ void Magazine::interrupt()
     if (mostlyDone) {
         refill();
     } else {
+        rig.holder->otherfx->stopPlaying();
         gun.modelClips().state(Clips::Reload).speed = -1.5f * reloadAnimSpeed;
         gun.modelClips().crossFade(Clips::Reload, Clips::fadeTime);
     }
@@ -95,8 +96,7 @@ void Magazine::interrupt()
 void Magazine::stop()
 {
     gun.stop(routineName);
-    if (std::exchange(rig.sights->reloading, false))
-        rig.holder->otherfx->stopPlaying();
+    rig.sights->reloading = false;
 }
 
 } // namespace kf

@@ -111,7 +111,7 @@ void PlayerWeapons::keepSoundsInTime()
     if (Time::scale() > 0) {
         if (std::exchange(audioPaused, false))
             otherfx->play();
-        otherfx->pitch = Time::scale();
+        firefx->pitch = otherfx->pitch = Time::scale();
     } else if (!audioPaused && otherfx->playing()) {
         otherfx->pause();
         audioPaused = true;

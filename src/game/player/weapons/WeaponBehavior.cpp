@@ -56,7 +56,7 @@ void WeaponBehavior::setAmmo(int clips)
 
 void WeaponBehavior::SetAmmo()
 {
-    setAmmo(std::clamp(ammo(), 0, maxAmmo));
+    setAmmo(weapon().clips);
 }
 
 float WeaponBehavior::sinceShot() const
@@ -85,13 +85,20 @@ void WeaponBehavior::onEnable()
 {
     if (unarmed)
         return;
-    const int clipSize = weapon().bulletsPerClip;
-    setBulletsLeft(bulletsLeft() <= 0 ? clipSize : std::min(bulletsLeft(), clipSize));
-    SetAmmo();
+    if (bulletsLeft() <= 0)
+        setBulletsLeft(weapon().bulletsPerClip);
     muzzle.putOut();
     if (!PlayerWeapons::sceneIsSettling() && rig.holder->switching())
         makeReady();
     PlayUI::playUIScript->updatePlayData();
+}
+
+void WeaponBehavior::onStart()
+{
+    if (unarmed)
+        return;
+    setBulletsLeft(std::clamp(bulletsLeft(), 0, weapon().bulletsPerClip));
+    setAmmo(std::clamp(ammo(), 0, maxAmmo));
 }
 
 void WeaponBehavior::makeReady()
@@ -154,13 +161,17 @@ void WeaponBehavior::Fire()
     }
     // Counted first, because the shot may end the match and with it the reckoning of accuracy.
     ++profile().shootCount;
-    // A held trigger keeps the gun's own rhythm, whatever the frame rate.
-    const float overdue = sinceShot() - weapon().FRATES;
-    shootStartTime = Time::now() - (overdue < Time::delta() ? overdue : 0);
-    if (isMelee())
+    // A little early, so that an interval of a whole number of frames never waits one frame more.
+    shootStartTime = Time::now() - Time::delta() / 20;
+    if (isMelee()) {
         start(swing());
-    else
-        FireOneShot();
+        return;
+    }
+    FireOneShot();
+    if (!isGrenade()) {
+        muzzle.MuzzFlash();
+        start(ejector.SpawnShell());
+    }
 }
 
 void WeaponBehavior::FireOneShot()
@@ -169,14 +180,11 @@ void WeaponBehavior::FireOneShot()
         PlayUI::playUIScript->ShowWpFromSniper();
     playFireSound();
     setBulletsLeft(bulletsLeft() - 1);
-    if (isGrenade()) {
+    ballistics.shoot();
+    if (isGrenade())
         start(BomeToReady());
-    } else {
-        muzzle.MuzzFlash();
-        start(ejector.SpawnShell());
-        ballistics.shoot();
+    else
         Clips::replay(modelClips(), Clips::Fire, fireAnimSpeed);
-    }
     recoil.WeaponKick();
     PlayUI::playUIScript->updatePlayData();
 }

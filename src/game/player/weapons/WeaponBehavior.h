@@ -31,6 +31,7 @@ public:
     /// Called once, when the weapon is first taken in hand: the scene's chance to load its model late.
     std::function<void(WeaponBehavior&)> furnish;
 
+    bool showAimingCrosshair = true;
     bool canZoom = true;
     /// The field of view while aiming.
     float zoomFOV = 55;
@@ -44,6 +45,7 @@ public:
     float readyTime = 0.6f;
     float fireAnimSpeed = 1;
     float readyAnimSpeed = 1;
+    /// Spare clips beyond this are lost when the weapon is first taken in hand.
     int maxAmmo = 999;
     AudioClip fireSnd, noammoSnd, readySnd;
 
@@ -65,7 +67,7 @@ public:
     void setBulletsLeft(int bullets);
     int ammo() const;
     void setAmmo(int clips);
-    /// After the record's spare clips were changed from outside: keeps them to what the weapon can carry.
+    /// Takes the spare clips from the record, after they were changed there.
     void SetAmmo();
 
     float sinceShot() const;
@@ -76,8 +78,9 @@ public:
     /// Fires if the weapon can.
     void Fire();
 
-    /// Opens the scope; closes it for a second.
+    /// Opens the scope.
     void HideWp();
+    /// Closes the scope for a second.
     void ShowWp();
     /// Closes the scope for good.
     void leaveScope();
@@ -85,6 +88,7 @@ public:
 private:
     void onCreate() override;
     void onEnable() override;
+    void onStart() override;
     void onFrame() override;
     void onStep() override;
 

@@ -53,7 +53,10 @@ public:
 };
 
 /// Markers without behaviour.
-class NewBehaviourScript : public Component { };
+class NewBehaviourScript : public Component {
+public:
+    void Main() { }
+};
 class test : public Component { };
 
 } // namespace kf

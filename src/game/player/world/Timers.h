@@ -37,6 +37,8 @@ public:
     bool detachChildren = false;
     AudioClip bombClip;
 
+    void Main() { }
+
 private:
     void onCreate() override;
     void DestroyNow();
