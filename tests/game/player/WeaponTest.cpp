@@ -138,6 +138,7 @@ TEST_F(WeaponTest, DamageGoesByTheDefenseAndDeathEndsTheMatch)
 
 TEST_F(WeaponTest, ARevivedPlayerStandsUpArmedAndOutOfTheScope)
 {
+    GameR::weaponManager->weapon(GUNS::AWP).setActive(true);
     arm(GUNS::AWP);
     for (int death = 0; death < 2; ++death) {
         press("Zoom");
