@@ -54,7 +54,8 @@ ScreenTexture& addCrosshair(Object& gameplay)
     Object& arms = dot.object().addChild("Arms");
     arms.setTag(Tags::Arms);
     const auto piece = [&](const char* name, Rect design) {
-        return Ref(addTexture(arms, name, "crosshair_bar", design));
+        return Ref(
+            addTexture(arms, name, design.width > design.height ? "crosshair_level" : "crosshair_upright", design));
     };
     arms.add<ArmR>().arms = {piece("Upper", upright), piece("Lower", upright),
                              piece("Left", {middle.x - gap - length, middle.y - halfHeight, length, thickness}),
