@@ -1,16 +1,20 @@
+#include "content/ui/Kit.h"
 #include "engine/storage/Prefs.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
+#include "engine/widgets/WidgetEvents.h"
 #include "game/core/GameManagerR.h"
 #include "game/core/Messages.h"
 #include "game/core/catalog/PropManagerR.h"
 #include "game/core/catalog/WeaponManagerR.h"
+#include "game/core/sound/GameSoundResR.h"
 #include "game/enemies/modes/GangsterManagerS.h"
 #include "game/enemies/modes/HostageRescueModeManager.h"
 #include "game/enemies/zombie/Egg.h"
 #include "game/player/camera/CameraKick.h"
 #include "game/player/weapons/PlayerWeapons.h"
 #include "game/player/weapons/WeaponBehavior.h"
+#include "game/ui/match/ContinueUI.h"
 #include "game/ui/match/FreeMOrGUI.h"
 #include "game/ui/match/GuidePlay.h"
 #include "game/ui/match/MatchRecords.h"
@@ -19,6 +23,8 @@
 #include "game/ui/match/PauseUI.h"
 #include "game/ui/match/PlayUI.h"
 #include "game/ui/match/QDT.h"
+#include "game/ui/match/SupplyPopUps.h"
+#include "game/ui/menu/dialogs/WpRecommend.h"
 #include "support/GameTest.h"
 
 namespace kf {
@@ -41,6 +47,22 @@ protected:
         ASSERT_TRUE(runUntil([] { return GameR::gameState == GameState::PAUSE; }));
     }
 };
+
+TEST_F(MatchScreensTest, AMenuClickSoundsByItsButtonsName)
+{
+    launch();
+    const GameSoundResR& bank = *GameR::gameSoundRes;
+    const std::pair<const char*, AudioClip> cases[] = {
+        {"Fight2", bank.kehuanBtn}, {"BackButton", bank.back}, {"BuyButton", {}}, {"Other", bank.button}};
+    for (const auto& [name, clip] : cases) {
+        content::kit::button(Object::create("Loose"), name, "", {0, 0}).object().send(WidgetEvents::Click);
+        std::string heard;
+        for (const Ref<AudioSource>& source : bank.object().getAll<AudioSource>())
+            heard += source->playing() ? source->clip.name() : "";
+        EXPECT_EQ(heard, clip ? clip.name() : "") << name;
+        seconds(3);
+    }
+}
 
 TEST_F(MatchScreensTest, MedicalKitHealsUpToFullAndOtherwiseOffersMore)
 {
@@ -77,6 +99,24 @@ TEST_F(MatchScreensTest, ClipsAreBoughtFiveAtATimeAndGrenadesOfferedInstead)
     tap("Close");
     tap("SwitchBtn");
     EXPECT_TRUE(runUntil([] { return inHand().kind() == GUNS::M16; }, 2));
+}
+
+TEST_F(MatchScreensTest, FiringWithNoGrenadeLeftOffersMoreAndPutsThemInHand)
+{
+    enterMatchWithAds();
+    WeaponR& grenades = GameR::weaponManager->weapon(GUNS::BOMB);
+    tap("GenageBtn");
+    seconds(2);
+    grenades.clips = grenades.bullets = 0;
+    tap("FireBtn");
+    ASSERT_EQ(GameR::gameState, GameState::GRENADESHOP);
+    tap("Watch");
+    watchVideo();
+    tap("OK");
+    tap("Close");
+    seconds(3);
+    EXPECT_TRUE(shows("X5"));
+    EXPECT_GT(grenades.bullets, 0);
 }
 
 TEST_F(MatchScreensTest, DecoyCoolsDownBetweenThrows)
@@ -206,6 +246,80 @@ TEST_F(MatchScreensTest, ReviveOpensTheMatchAgain)
     EXPECT_EQ(OverUI::overUIScript->result->text, "YOU WIN!");
 }
 
+TEST_F(MatchScreensTest, ComingBackToTheResultPaysNothingMore)
+{
+    enterMatch();
+    const int coins = profile().getCoins();
+    GameManagerR::rewardCoins = 70;
+    OverUI::EndMatch(false, 0);
+    seconds(3);
+    OverResultUI::overResultUIScript->ShowCtnBtn();
+    ASSERT_TRUE(runUntil([] { return GameR::gameState == GameState::CONTINUE; }));
+    ContinueUI::continueUIScript->ShowDefenseDelay();
+    EXPECT_EQ(GameR::gameState, GameState::DEFENSEDLG);
+    tap("Close");
+    tap("Close");
+    EXPECT_TRUE(reachable("RestartBtn"));
+    EXPECT_EQ(profile().getCoins(), coins + 70);
+    EXPECT_EQ(GameR::gameManager->ydcount, 1);
+}
+
+TEST_F(MatchScreensTest, EveryOfferAndServiceButtonShowsSomethingAndLeadsBack)
+{
+    enterMatchWithAds();
+    const auto visit = [&](std::initializer_list<const char*> buttons) {
+        const GameState home = GameR::gameState;
+        for (const char* button : buttons) {
+            SCOPED_TRACE(button);
+            tap(button);
+            ASSERT_FALSE(reachable(button));
+            for (int layer = 0; layer < 3 && !reachable(button); ++layer) {
+                tap(game->state().overlay.empty() ? "Close" : "HostClose");
+                seconds(2.5f);
+            }
+            EXPECT_TRUE(reachable(button));
+            EXPECT_EQ(GameR::gameState, home);
+        }
+    };
+    visit({"WpBtn"});
+    tap("Pause");
+    tap("HostClose");
+    seconds(3);
+    visit({"Game1", "WpReco"});
+    PauseUI::pauseUIScript->MoreGames();
+    EXPECT_EQ(game->state().overlay, "") << "the request has no page of its own";
+    tap("Resume");
+    GameManagerR::rewardCoins = 70;
+    OverUI::EndMatch(true, 0);
+    tap("HostClose");
+    visit({"RateBtn", "ShareBtn", "RankBtn", "MoreBtn", "WpReco"});
+
+    const int coins = profile().getCoins();
+    tap("GetFreeCoins");
+    watchVideo();
+    EXPECT_EQ(profile().getCoins(), coins + 5 * 70);
+}
+
+TEST_F(MatchScreensTest, EachModeShowsAndBooksItsOwnMatchOnly)
+{
+    HostageRescueModeManager::curSelectLevel = 3;
+    GangsterManagerS::gCountKilled_DefaultMode = 9;
+    const std::pair<GameMode, bool> hasLevel[] = {{GameMode::HostageRescue, true},
+                                                  {GameMode::CompetitiveMode, false},
+                                                  {GameMode::EliteMode, false},
+                                                  {GameMode::KnifeMode, false},
+                                                  {GameMode::MixedMode, false}};
+    for (const auto& [mode, levels] : hasLevel) {
+        SCOPED_TRACE(nameOf(mode));
+        enterMatch(mode);
+        seconds(1.5f);
+        EXPECT_EQ(shows(levels ? "LEVEL 3" : "LEVEL"), levels);
+        OverUI::EndMatch(true, 0);
+        EXPECT_EQ(shows("NEXT LEVEL"), levels);
+        EXPECT_EQ(profile().killCount, 0);
+    }
+}
+
 TEST_F(MatchScreensTest, PauseStopsTimeAndLeavingSavesTheLookSettings)
 {
     enterMatch();
@@ -216,10 +330,15 @@ TEST_F(MatchScreensTest, PauseStopsTimeAndLeavingSavesTheLookSettings)
     EXPECT_EQ(GameR::gameState, GameState::PAUSE) << "no wait so soon after the last";
 
     PauseUI::pauseUIScript->sensitivity->setValue(1);
+    PauseUI::pauseUIScript->smoothSpeedSlider->setValue(0.2345f);
+    tap("Resume");
+    tap("Pause");
     EXPECT_TRUE(shows("2.02"));
+    EXPECT_EQ(PauseUI::pauseUIScript->smoothSpeedLabel->text, "0.49");
+    PauseUI::pauseUIScript->sensitivity->setValue(0.5f);
     tap("Exit");
     EXPECT_TRUE(runUntil(GameR::inMenuScene));
-    EXPECT_FLOAT_EQ(Prefs::getFloat(GameR::sensitivityStr, 0), 2.02f);
+    EXPECT_FLOAT_EQ(Prefs::getFloat(GameR::sensitivityStr, 0), 1.02f);
     EXPECT_EQ(GameR::gameManager->PlayCount(), 0);
 }
 
@@ -232,6 +351,16 @@ TEST_F(MatchScreensTest, APausePendingAtTheEndOfTheMatchIsDropped)
     seconds(4);
     EXPECT_EQ(GameR::gameState, GameState::QGAMEOVER);
     EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(MatchScreensTest, APopUpThatOpensWhileThePauseIsPendingDoesNotOutliveIt)
+{
+    enterMatch();
+    game->back();
+    GrenadeUI::grenadeUIScript->Show(true);
+    tap("Resume");
+    EXPECT_TRUE(GameR::playing());
+    EXPECT_TRUE(reachable("FireBtn"));
 }
 
 TEST_F(MatchScreensTest, TaskBarTellsItsTargetWhenFullUnlessPlayIsInterrupted)
@@ -325,6 +454,25 @@ TEST_F(MatchScreensTest, TutorialExplainsTheGiftOfGrenades)
         tap(button);
     EXPECT_TRUE(GameR::playing());
     EXPECT_EQ(profile().curSelectedGun, GUNS::M16);
+
+    GameR::gameManager->setPlayCount(2);
+    for (const GameState everyOtherTime : {GameState::WPRECOMMEND, GameState::GAMEPLAY}) {
+        GuidePlay::guidePlayScript->ShowWpRecoDelay();
+        EXPECT_EQ(GameR::gameState, everyOtherTime);
+        WpRecommend::wpRecommendScript->Show(false, GUNS::NULL_);
+    }
+}
+
+TEST_F(MatchScreensTest, AHintTakesOnlyItsOwnButtonAndThePopUpThatThisOpensWorks)
+{
+    enterMatch();
+    GuidePlay::guidePlayScript->Show(true, GuidePlay::buttons, GUIDEINDEX::MedicalBtn);
+    EXPECT_FALSE(reachable("Jump"));
+    tap("MedicalBtn");
+    EXPECT_EQ(GameR::gameState, GameState::MEDICALSHOP);
+    tap("Close");
+    EXPECT_TRUE(GameR::playing());
+    EXPECT_TRUE(Prefs::getBool("GuidedStep2", false));
 }
 
 } // namespace

@@ -102,6 +102,10 @@ TEST_F(ScreenFrameworkTest, ASecondToastDoesNotPutOffTheFirstFadeOut)
     EXPECT_NEAR(opacity, 0.5f, 0.05f);
     seconds(0.6f);
     EXPECT_EQ(opacity, 0);
+
+    toast.showMsg("third");
+    toast.HideMsg();
+    EXPECT_FALSE(toast.guiText->running());
 }
 
 TEST_F(ScreenFrameworkTest, TaggedScreenTexturesAreScaledToTheScreen)
@@ -131,6 +135,10 @@ TEST_F(ScreenFrameworkTest, FixUpsStretchTheClipButLeaveTheContentInPlace)
     content.setLocalPosition({5, 5, 0});
     const Pose before = content.pose();
     stretched.add<SubPanelPosition>();
+    Object& unclipped = clipped();
+    unclipped.setLocalScale({2, 4, 1});
+    unclipped.add<SubPanelPosition2>();
+
     Object& screenSized = clipped();
     screenSized.add<SubPanelPosition3>();
     Object& offset = clipped();
@@ -141,6 +149,8 @@ TEST_F(ScreenFrameworkTest, FixUpsStretchTheClipButLeaveTheContentInPlace)
     EXPECT_EQ(stretched.get<Panel>()->clipRange, Vec4(0, 0, 200, 200));
     EXPECT_EQ(content.position(), before.position);
     EXPECT_EQ(content.pose().scale, before.scale);
+    EXPECT_EQ(unclipped.localScale(), Vec3(1));
+    EXPECT_EQ(unclipped.get<Panel>()->clipRange, Vec4(0, 0, 100, 50));
     EXPECT_EQ(screenSized.get<Panel>()->clipRange, Vec4(0, 0, 200, 150));
     EXPECT_EQ(offset.get<Panel>()->clipRange, Vec4(0, 0, 200, 150));
     EXPECT_EQ(offset.get<Panel>()->clipOffset, Vec2(30, -20));

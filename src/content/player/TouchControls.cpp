@@ -1,5 +1,6 @@
 #include "content/player/TouchControls.h"
 
+#include "content/ui/match/HudLayout.h"
 #include "engine/platform/Application.h"
 #include "game/core/Tags.h"
 #include "game/player/controls/ArmR.h"
@@ -27,11 +28,11 @@ void addJoystick(Object& gameplay)
     // Scaled alike in both directions, so that it stays round on any screen.
     const float scale = std::min(float(Screen::width) / 800, float(Screen::height) / 480);
     const auto disc = [scale](float size) {
-        constexpr Vec2 rest{130, 105};
+        constexpr Vec2 rest = HudLayout::joystick.offset;
         return Rect{(rest.x - size / 2) * scale, (rest.y - size / 2) * scale, size * scale, size * scale};
     };
     auto& move = gameplay.add<MoveR>();
-    move.joyStickBg = addTexture(gameplay, "JoystickRing", "joystick_ring", disc(128));
+    move.joyStickBg = addTexture(gameplay, "JoystickRing", "joystick_ring", disc(HudLayout::joystick.size.x));
     move.joyStick = addTexture(gameplay, "JoystickKnob", "joystick_knob", disc(64));
     auto& stick = move.joyStick->object().add<Joystick>();
     stick.gui = move.joyStick;

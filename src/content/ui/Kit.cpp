@@ -248,6 +248,7 @@ Slider& loadingBar(Node parent, std::string name)
     Object& cover = hidden(group(parent, std::move(name)));
     raise(cover, Depth::loading);
     dimmer(cover, 1);
+    sprite(cover, "Glow", "glow", {0, 0}, UiRoot::designSize, faded(Palette::line, 0.5f));
     label(cover, "Label", "LOADING", {0, 24}, Type::title);
     rectangle(cover, "Track", {0, -12}, size, Palette::line);
     Slider& made = cover.add<Slider>();

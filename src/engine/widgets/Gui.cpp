@@ -37,11 +37,6 @@ void drawText(const Item& item)
 
 } // namespace
 
-void Gui::picture(Rect area, std::shared_ptr<Texture> texture)
-{
-    items.push_back({fromBottom(area), std::move(texture), {}});
-}
-
 void Gui::label(Rect area, std::string text)
 {
     items.push_back({fromBottom(area), nullptr, std::move(text)});

@@ -13,7 +13,6 @@ class Texture;
 /// pixels from the TOP left of the screen.
 namespace kf::Gui {
 
-void picture(Rect area, std::shared_ptr<Texture> texture);
 /// From the area's top left, wrapped and shrunk to fit.
 void label(Rect area, std::string text);
 /// A picture that takes fingers. True in the frame in which a finger that went down on it lifts there.

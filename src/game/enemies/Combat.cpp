@@ -61,6 +61,8 @@ void praiseHeadShot()
 
 int bookReward(int hitedCount)
 {
+    if (OverUI::matchEnded())
+        return 0;
     const int reward = NumericalZombieModeManager::rewardCoins(hitedCount);
     GameManagerR::rewardCoins += reward;
     return reward;
@@ -68,6 +70,8 @@ int bookReward(int hitedCount)
 
 void payReward(int hitedCount)
 {
+    if (OverUI::matchEnded())
+        return;
     const int reward = bookReward(hitedCount);
     profile().addCoins(reward);
     QDT::qdt->ShowCoins(reward);

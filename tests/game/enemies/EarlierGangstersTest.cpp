@@ -73,6 +73,26 @@ TEST_F(EarlierGangsters, TheRiflemanHuntsFiresAClipReloadsAndDies)
     expectDeath(gangster);
 }
 
+TEST_F(EarlierGangsters, ABareRoleGoesWhereItIsSentAndStops)
+{
+    struct Bare : RoleImp {
+        void noticePlayer() override { }
+    };
+    Object& person = Object::create("Bare");
+    person.setPosition({0, 0, 5});
+    person.add<NavAgent>();
+    Bare& role = person.add<Bare>();
+    frames(2);
+    role.SetDestination({10, 0, 5});
+    role.SetMoveSpeed(role.destination, 4);
+    EXPECT_TRUE(runUntil([&] { return role.NearDestination(); }, 3.5f));
+
+    role.SetMoveSpeed({0, 0, 5}, 4);
+    role.Stop();
+    seconds(2);
+    EXPECT_GT(person.position().x, 8);
+}
+
 TEST_F(EarlierGangsters, TheKnifeFighterStabsOnlyWithinReachAndDies)
 {
     GangsterQ& gangster = spawn<GangsterKnifeQ>(GType::GTKNIFE);

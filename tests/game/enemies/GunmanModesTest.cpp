@@ -99,14 +99,17 @@ TEST_F(GunmanModes, AGunmanWhoLostThePlayerFindsHimAgain)
     EXPECT_TRUE(runUntil([&] { return damageTaken() > 0; }, 60));
 }
 
-TEST_F(GunmanModes, TheLastKillWaitsForARevive)
+TEST_F(GunmanModes, AKillAfterTheLossPaysNothingAndItsWinWaitsForARevive)
 {
     Competitive::eCount = 1;
     startMode(GameMode::CompetitiveMode);
     OverUI::EndMatch(false, 0);
+    const int coins = profile().getCoins();
     killAll();
     frames(2);
     EXPECT_FALSE(won());
+    EXPECT_EQ(profile().getCoins(), coins);
+    EXPECT_EQ(GameManagerR::rewardCoins, 0);
     OverUI::overUIScript->reopenMatch();
     frames(2);
     EXPECT_TRUE(won());

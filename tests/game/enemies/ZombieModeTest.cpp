@@ -1,9 +1,11 @@
 #include "Arena.h"
+#include "engine/widgets/Label.h"
 #include "game/core/GamePlayR.h"
 #include "game/core/GameResR.h"
 #include "game/enemies/modes/ZombieQModeManager.h"
 #include "game/enemies/zombie/Egg.h"
 #include "game/enemies/zombie/ZombieQ.h"
+#include "game/ui/match/PlayUI.h"
 
 namespace kf {
 namespace {
@@ -38,6 +40,12 @@ TEST_F(ZombieMode, TheTiersComeInTurnAndOnlyABossLeavesABody)
         EXPECT_EQ(won(), tier == ZMB::Boss);
         seconds(3);
     }
+}
+
+TEST_F(ZombieMode, AKillThatNoShotMadeShowsOnTheCounter)
+{
+    kill(zombie().object());
+    EXPECT_TRUE(PlayUI::playUIScript->counters.killCount->text.starts_with("1/"));
 }
 
 TEST_F(ZombieMode, BlowsLandAtOnceAndThenOnceForEachPlayOfTheClip)

@@ -15,6 +15,7 @@ struct Place {
 
 inline constexpr Vec2 round{50, 50};
 
+inline constexpr Place joystick{Anchor::bottomLeft, {130, 105}, {128, 128}};
 inline constexpr Place fire{Anchor::bottomRight, {-104, 138}, {96, 96}};
 inline constexpr Place reload{Anchor::bottomRight, {-194, 134}, round};
 inline constexpr Place zoom{Anchor::bottomRight, {-146, 220}, round};

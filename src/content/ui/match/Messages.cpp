@@ -26,8 +26,9 @@ Slider& enemyBar(Object& parent, std::string name, Vec2 at)
 
 Slider& taskBar(Object& parent, std::string name, std::string caption)
 {
-    Slider& bar = kit::hidden(kit::bar(parent, std::move(name), {0, -96}, {220, 10}));
-    kit::label(bar, "Label", std::move(caption), {0, 22}, Type::heading.shadowed());
+    Slider& bar = kit::hidden(kit::bar(parent, std::move(name), {0, -122}, {180, 8}));
+    kit::raise(kit::panel(bar, "Plate", {0, 11}, {208, 54}, kit::Skin::glass), -1);
+    kit::label(bar, "Label", std::move(caption), {0, 21}, Type::heading);
     return bar;
 }
 

@@ -95,8 +95,9 @@ void addExtras(Object& panel, OverUI& over)
 void addResultGate(Object& ui)
 {
     const auto [root, panel] = kit::dialog(ui, "OverResultUI", "MATCH OVER", {340, 160});
-    kit::primaryButton(panel, "CtnBtn", "CONTINUE", {0, -28}, {220, 52});
-    ui.add<OverResultUI>().overResultUIObj = root;
+    OverResultUI& gate = ui.add<OverResultUI>();
+    gate.overResultUIObj = root;
+    gate.ctnBtn = kit::primaryButton(panel, "CtnBtn", "CONTINUE", {0, -28}, {220, 52}).object();
 }
 
 } // namespace

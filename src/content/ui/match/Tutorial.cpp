@@ -46,12 +46,14 @@ void addButtonHints(Object& group)
     pointAt(group, "ClipCount", HudLayout::clips, "Buy spare clips");
 }
 
-void addGestureHint(Object& group, std::string name, float side, std::string text)
+/// Takes the left (-1) or right (1) half of the screen, and shows a hand `at` that place of the whole.
+void addGestureHint(Object& group, std::string name, float side, Vec2 at, std::string text)
 {
     const Vec2 half = UiRoot::screenSize() / Vec2(2, 1);
     Button& hint = kit::hidden(kit::hotspot(group, std::move(name), {side * half.x / 2, 0}, half));
-    const Vec2 spot{side * 70, -110};
-    kit::sprite(hint, "Ring", "joystick_ring", spot, {128, 128}, Palette::amber);
+    const Vec2 spot = at - Vec2(hint.object().localPosition());
+    kit::sprite(hint, "Shade", "disc", spot, HudLayout::joystick.size, faded(Palette::ink, 0.6f));
+    kit::sprite(hint, "Ring", "joystick_ring", spot, HudLayout::joystick.size, Palette::amber);
     kit::pulse(kit::icon(hint, "hand", spot + Vec2(4, -14), 48));
     addCaption(hint.object(), std::move(text), spot + Vec2(0, 96));
 }
@@ -65,8 +67,8 @@ void match::addTutorial(Object& ui)
     kit::dimmer(root, 0.3f);
     addButtonHints(kit::hidden(kit::group(root, "guide1")));
     Object& gestures = kit::hidden(kit::group(root, "guide2"));
-    addGestureHint(gestures, "MoveAround", -1, "Drag here to move");
-    addGestureHint(gestures, "RotateAround", 1, "Drag here to look around");
+    addGestureHint(gestures, "MoveAround", -1, HudLayout::joystick.at(), "Drag here to move");
+    addGestureHint(gestures, "RotateAround", 1, {115, -10}, "Drag here to look around");
     ui.add<GuidePlay>().root = root;
 }
 

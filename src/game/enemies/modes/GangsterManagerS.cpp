@@ -100,6 +100,7 @@ void GangsterManagerS::reportKill(bool head)
 {
     headshots += head;
     ++gCountKilled_DefaultMode;
+    PlayUI::playUIScript->updatePlayData();
     if (Object::findWithTag(Tags::Gangsters))
         return;
     if (gCountKilled_DefaultMode < gCountOneLevel_DefaultMode)

@@ -3,7 +3,6 @@
 #include "game/core/GameR.h"
 #include "game/core/campaign/ModeManagerR.h"
 #include "game/enemies/modes/BreakBombModeManager.h"
-#include "game/ui/match/PlayUI.h"
 
 namespace kf {
 
@@ -25,7 +24,6 @@ void GangsterQModeManager::onAllKilled()
 {
     nextWaveOrWin();
     logRoles({});
-    PlayUI::playUIScript->updatePlayData();
 }
 
 } // namespace kf

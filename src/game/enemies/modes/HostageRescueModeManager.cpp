@@ -69,7 +69,6 @@ void HostageRescueModeManager::CheckAI(const Census& census)
 
 void HostageRescueModeManager::onAllKilled()
 {
-    PlayUI::playUIScript->updatePlayData();
     if (CheckHostage2())
         Combat::win(*this);
 }

@@ -7,6 +7,7 @@
 #include "game/core/GameR.h"
 #include "game/core/PlayerR.h"
 #include "game/enemies/Combat.h"
+#include "game/ui/match/PlayUI.h"
 #include "game/ui/match/QDT.h"
 
 namespace kf {
@@ -20,6 +21,7 @@ void WaveManager::reportKill(bool head)
     tally.headshots += head;
     ++tally.killedCount;
     takeCensus();
+    PlayUI::playUIScript->updatePlayData();
 }
 
 void WaveManager::beginMatch()

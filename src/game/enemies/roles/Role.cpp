@@ -113,7 +113,7 @@ bool Role::loseBlood(bool head)
     return blood <= 0;
 }
 
-void Role::die(bool head)
+void Role::die(bool head, WaveManager& counter)
 {
     RoleDIe();
     blood = 0;
@@ -122,7 +122,7 @@ void Role::die(bool head)
     Combat::becomeCorpse(object());
     man = nullptr;
     ChangeRoleState(RoleState::Die);
-    manager().reportKill(head);
+    counter.reportKill(head);
 }
 
 void Role::takeBullet(bool head)
@@ -130,7 +130,7 @@ void Role::takeBullet(bool head)
     if (!loseBlood(head))
         return Combat::showWound(blood);
     GamePlayR::gameSoundResPlay->PlayGDie();
-    die(head);
+    die(head, manager());
 }
 
 bool Role::attackIsDue() const

@@ -108,11 +108,11 @@ protected:
     virtual void Killed(bool) { }
     /// Gives the kill reward.
     virtual void RoleDIe() = 0;
-    /// The manager that counts this enemy's death.
+    /// The manager that counts a man's death.
     virtual WaveManager& manager() const;
     /// Tells whether the hit was fatal.
     bool loseBlood(bool head);
-    void die(bool head);
+    void die(bool head, WaveManager& counter);
     /// A man's `Killed`: he cries out when he is hurt and when he dies.
     void takeBullet(bool head);
 

@@ -13,6 +13,7 @@ void Egg::onStart()
 {
     eggTran = object();
     bHasEgg = true;
+    yaw = object().euler().y;
     eggStartTime = Time::now();
 }
 

@@ -133,12 +133,30 @@ void ZombieQ::ApplyDamageCrystal() const
 
 void ZombieQ::Killed(bool head)
 {
+    if (GameR::modeManager->curMode == GameMode::EliteMode)
+        KilledEliteMode(head);
+    else
+        KilledZombieMode(head);
+}
+
+void ZombieQ::KilledZombieMode(bool head)
+{
+    takeHit(head, *ZombieQModeManager::zombieQModeManager);
+}
+
+void ZombieQ::KilledEliteMode(bool head)
+{
+    takeHit(head, *EliteQModeManager::eliteQModeManager);
+}
+
+void ZombieQ::takeHit(bool head, WaveManager& counter)
+{
     const bool fatal = loseBlood(head);
     zbSound->ZombieHitedSound();
     CheckPlayHitAnim();
     if (!fatal)
         return QDT::qdt->showEnemyBlood(blood / fullBlood);
-    die(head);
+    die(head, counter);
     GamePlayR::effectsManager->PlayZombieDieExplosion(headObj->position());
 }
 
@@ -155,13 +173,6 @@ void ZombieQ::HitedComplete()
 {
     if (!dead())
         noticePlayer();
-}
-
-WaveManager& ZombieQ::manager() const
-{
-    if (GameR::modeManager->curMode == GameMode::EliteMode)
-        return *EliteQModeManager::eliteQModeManager;
-    return *ZombieQModeManager::zombieQModeManager;
 }
 
 } // namespace kf

@@ -45,8 +45,11 @@ private:
     void PlayFindingEggAi() override;
     void PlayFightingEggAi() override;
     void Killed(bool head) override;
-    WaveManager& manager() const override;
 
+    void KilledZombieMode(bool head);
+    void KilledEliteMode(bool head);
+    /// `counter` is told if it dies.
+    void takeHit(bool head, WaveManager& counter);
     void heedDecoy();
     void approach(const Ref<Object>& target, RoleState whenThere);
     void CheckPlayHitAnim();

@@ -37,12 +37,6 @@ std::string pathOf(GUIDEINDEX hint)
     return (atTop ? "" : "sfy/") + std::string(hintNames[int(hint)]);
 }
 
-void save(std::string_view key, bool value)
-{
-    Prefs::setBool(key, value);
-    Prefs::save();
-}
-
 } // namespace
 
 GuidePlay::GuidePlay() : Dialog(GameState::GUIDEPLAY, [this] { GuidePlayBtnResponse(); })
@@ -52,12 +46,12 @@ GuidePlay::GuidePlay() : Dialog(GameState::GUIDEPLAY, [this] { GuidePlayBtnRespo
 
 void GuidePlay::setGuidedStep1(bool done)
 {
-    save("GuidedStep1", guidedStep1 = done);
+    Prefs::saveBool("GuidedStep1", guidedStep1 = done);
 }
 
 void GuidePlay::setGuidedStep2(bool done)
 {
-    save("GuidedStep2", guidedStep2 = done);
+    Prefs::saveBool("GuidedStep2", guidedStep2 = done);
 }
 
 void GuidePlay::Show(bool show, int guide, GUIDEINDEX index)
@@ -102,7 +96,7 @@ void GuidePlay::ShowRotateAroundDelay()
 void GuidePlay::HideRotateAroundDelay()
 {
     Show(false, gestures, GUIDEINDEX::RotateAround);
-    after(pauseBeforeFireHint, [this] { showFireHint(GUIDEINDEX::RotateAround); });
+    after(pauseBeforeFireHint, [this] { ShowFireBtnDelay(); });
 }
 
 void GuidePlay::showFireHint(GUIDEINDEX from)
@@ -146,14 +140,16 @@ void GuidePlay::forward(GUIDEINDEX hint)
 
 void GuidePlay::answerFire()
 {
-    if (fireFrom == GUIDEINDEX::RotateAround && mark(GUIDEINDEX::FireBtn)) {
-        after(gunPractice, [this] { replaceFireHint(GUIDEINDEX::ClipCount); });
-    } else if (fireFrom == GUIDEINDEX::GenageBtn) {
-        after(grenadePractice, [this] {
-            if (GameR::gameState == GameState::GUIDEPLAY)
-                replaceFireHint(GUIDEINDEX::SwitchBtn);
-        });
-    }
+    if (fireFrom == GUIDEINDEX::RotateAround && mark(GUIDEINDEX::FireBtn))
+        after(gunPractice, [this] { ShowClipDelay(); });
+    else if (fireFrom == GUIDEINDEX::GenageBtn)
+        after(grenadePractice, [this] { ShowSwitchDelay(); });
+}
+
+void GuidePlay::ShowSwitchDelay()
+{
+    if (GameR::gameState == GameState::GUIDEPLAY)
+        replaceFireHint(GUIDEINDEX::SwitchBtn);
 }
 
 void GuidePlay::replaceFireHint(GUIDEINDEX next)

@@ -58,6 +58,9 @@ private:
     void showFireHint(GUIDEINDEX from);
     void ShowRotateAroundDelay();
     void HideRotateAroundDelay();
+    void ShowFireBtnDelay() { showFireHint(GUIDEINDEX::RotateAround); }
+    void ShowClipDelay() { replaceFireHint(GUIDEINDEX::ClipCount); }
+    void ShowSwitchDelay();
 
     static inline int popCount = 0;
     std::bitset<int(GUIDEINDEX::Null)> answered;

@@ -79,7 +79,9 @@ void MatchRecords::wearEquipment()
 void MatchRecords::recordStatistics(bool win, const MatchTally& tally)
 {
     const GameMode mode = GameR::modeManager->curMode;
-    if (mode == GameMode::CompetitiveMode)
+    if (mode == GameMode::SniperMode)
+        profile().addKillCount(tally.kills);
+    else if (mode == GameMode::CompetitiveMode)
         profile().setCTJ(win, tally.kills, tally.headshots);
     else if (mode == GameMode::KnifeMode)
         profile().setKTJ(win, tally.kills, tally.headshots);

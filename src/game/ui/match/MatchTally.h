@@ -18,6 +18,8 @@ struct MatchTally {
 
     /// None in the mixed mode, which has no manager.
     static std::optional<MatchTally> current();
+    /// The current mode's `level`; null in a mode without levels.
+    static int* playedLevel() { return current().value_or(MatchTally{}).level; }
 };
 
 } // namespace kf

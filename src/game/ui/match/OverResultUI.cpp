@@ -15,6 +15,11 @@ OverResultUI::OverResultUI()
     BtnClick::route(GameState::OVERRESULT, *this, [this] { ResponseBtn(BtnClick::btnname); });
 }
 
+void OverResultUI::onStart()
+{
+    ctnBtn->setActive(false);
+}
+
 void OverResultUI::Show(bool show)
 {
     if (!show)

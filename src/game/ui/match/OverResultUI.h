@@ -10,7 +10,7 @@ class OverResultUI : public Component {
 public:
     static inline Ref<OverResultUI> overResultUIScript;
 
-    Ref<Object> overResultUIObj;
+    Ref<Object> overResultUIObj, ctnBtn;
 
     OverResultUI();
 
@@ -22,6 +22,7 @@ public:
 private:
     int order() const override { return Order::MatchScreens; }
     void onCreate() override { overResultUIScript = this; }
+    void onStart() override;
     void goOn();
 };
 

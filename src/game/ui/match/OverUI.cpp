@@ -14,7 +14,6 @@
 #include "game/core/campaign/ModeManagerR.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/core/sound/GameSoundResPlayR.h"
-#include "game/enemies/modes/GangsterManagerS.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/ads/ZelbrookADsController.h"
 #include "game/services/kit/GameManager.h"
@@ -27,6 +26,7 @@
 #include "game/ui/match/PlayRateFps1.h"
 #include "game/ui/match/PlayUI.h"
 #include "game/ui/match/ProgressUI.h"
+#include "game/ui/match/QDT.h"
 #include "game/ui/menu/dialogs/DefenseUI.h"
 #include "game/ui/menu/dialogs/GetMsg.h"
 
@@ -45,12 +45,6 @@ bool won()
 bool inZombieMode()
 {
     return GameR::modeManager->curMode == GameMode::ZombieMode;
-}
-
-/// Null in a mode without levels.
-int* playedLevel()
-{
-    return MatchTally::current().value_or(MatchTally{}).level;
 }
 
 } // namespace
@@ -78,7 +72,7 @@ void OverUI::abandonMatch()
 
 void OverUI::reopenMatch()
 {
-    ended = false;
+    ended = booked = false;
     GameR::gameManager->SetbGameOver(false);
     qOver->setActive(false);
 }
@@ -99,12 +93,9 @@ void OverUI::ShowGameOver(int why)
 
 void OverUI::ShowOverWait()
 {
-    MatchRecords::endGunTrials();
     GameR::SetGameState(GameState::QGAMEOVER);
-    showTitleAndAdvanceCampaign();
-    MatchRecords::wearEquipment();
-    ShowQOver();
-    Prefs::save();
+    if (!std::exchange(booked, true))
+        bookMatch();
     qOver->setActive(true);
     qOver->getInChildren<Tween>()->replay();
     wpRecommend2->Show(true, GUNS::NULL_);
@@ -112,11 +103,20 @@ void OverUI::ShowOverWait()
     ZelbrookADsController::Instance()->ShowSmartBanner();
 }
 
+void OverUI::bookMatch()
+{
+    MatchRecords::endGunTrials();
+    showTitleAndAdvanceCampaign();
+    MatchRecords::wearEquipment();
+    ShowQOver();
+    Prefs::save();
+}
+
 void OverUI::showTitleAndAdvanceCampaign()
 {
     result->text = won() ? "YOU WIN!" : reason == timeUp ? "TIME UP" : "YOU FAIL";
     result->color = won() ? winColor : reason == timeUp ? timeUpColor : failColor;
-    const int* played = playedLevel();
+    const int* played = MatchTally::playedLevel();
     levelObj->setActive(played != nullptr);
     nextLevelBtn->setActive(won() && played);
     if (!played)
@@ -129,12 +129,12 @@ void OverUI::showTitleAndAdvanceCampaign()
 void OverUI::ShowQOver()
 {
     GameR::gameManager->AddYDCount();
+    QDT::qdt->ShowResult(true, won());
     hideStars();
     GameR::gameManager->ClearEffect();
     starBg->setActive(won());
     if (!won())
         GamePlayR::gameSoundResPlay->PlayLost();
-    profile().addKillCount(GangsterManagerS::gCountKilled_DefaultMode);
     PlayUI::playUIScript->ShowPlay(false);
 
     const std::optional<MatchTally> tally = MatchTally::current();
@@ -178,8 +178,8 @@ void OverUI::ResponseQOverBtn()
 {
     const std::string name = BtnClick::btnname;
     if (name == "RestartBtn") {
-        if (won() && playedLevel() && !inZombieMode())
-            --*playedLevel();
+        if (int* played = MatchTally::playedLevel(); played && won() && !inZombieMode())
+            --*played;
         playAgain();
     } else if (name == "NextLevelBtn") {
         playAgain();

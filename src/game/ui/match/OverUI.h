@@ -33,6 +33,7 @@ public:
 
     /// For a caller that has set the outcome. Only the first call of a match counts.
     void ShowGameOver(int reason);
+    /// Opens the result panel. However often it is called, a match is booked and paid once.
     void ShowOverWait();
     void ResponseQOverBtn();
     /// The grant of the extra-coins video.
@@ -47,6 +48,7 @@ private:
     int order() const override { return Order::MatchScreens; }
     void onCreate() override { overUIScript = this; }
 
+    void bookMatch();
     void showTitleAndAdvanceCampaign();
     void ShowQOver();
     void showFiguresAndPay(const MatchTally& tally);
@@ -56,6 +58,7 @@ private:
 
     int reason = -1;
     bool ended = false;
+    bool booked = false;
 };
 
 } // namespace kf

@@ -1,6 +1,5 @@
 #include "game/ui/match/PauseUI.h"
 
-#include "engine/platform/Text.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
@@ -27,16 +26,21 @@ namespace {
 constexpr float secondsBetweenAds = 10;
 constexpr float adDelay = 1;
 
+void print(float setting, Label& label)
+{
+    label.text = fmt::format("{:.2f}", setting);
+}
+
 void showSetting(float setting, Slider& slider, Label& label)
 {
     slider.setValue(LookSliders::toSlider(setting));
-    label.text = toText(setting);
+    print(setting, label);
 }
 
 float takeSetting(const Slider& slider, Label& label)
 {
     const float setting = LookSliders::toSetting(slider.value());
-    label.text = fmt::format("{:.2f}", setting);
+    print(setting, label);
     return setting;
 }
 
@@ -73,7 +77,8 @@ void PauseUI::ShowGamePauseAdDelay()
 
 void PauseUI::ShowPauseDelay()
 {
-    awaitingAd = false;
+    // The match went on during the wait. A pop-up that opened meanwhile would be left without its state by "Resume".
+    Dialog::dismissAll();
     showSetting(GameR::sensitivityValue, *sensitivity, *sensitivityValue);
     showSetting(GameR::smoothSpeed, *smoothSpeedSlider, *smoothSpeedLabel);
     pauseUi->setActive(false);

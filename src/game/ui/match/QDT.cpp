@@ -12,8 +12,8 @@
 #include "game/core/Messages.h"
 #include "game/core/PlayerR.h"
 #include "game/core/sound/GameSoundResPlayR.h"
-#include "game/enemies/modes/GangsterManagerS.h"
 #include "game/player/older/PlayerRManager.h"
+#include "game/ui/match/MatchTally.h"
 
 namespace kf {
 
@@ -61,16 +61,18 @@ void QDT::showFor(float seconds, Object& banner)
 
 void QDT::ShowLevel()
 {
-    ShowLevel(true, GangsterManagerS::curSelectLevel);
+    if (const int* played = MatchTally::playedLevel())
+        ShowLevel(true, *played);
 }
 
 void QDT::ShowLevel(bool show, int number)
 {
+    levelTween->object().setActive(show);
     if (!show)
-        return levelTween->object().setActive(false);
+        return;
     level->text = "LEVEL " + toText(number);
     levelTween->replay();
-    showFor(levelSeconds, levelTween->object());
+    after(levelSeconds, [this] { HideLevel(); });
 }
 
 void QDT::ShowRounds(std::string text)

@@ -28,6 +28,7 @@ public:
     void ShowRounds(std::string text);
     void ShowWarning();
     void ShowHeadShot();
+    /// The level being played; nothing in a mode without levels.
     void ShowLevel();
     void ShowLevel(bool show, int number);
     /// From 0 to 1; 0 hides the bar.
@@ -52,6 +53,7 @@ private:
     void onFrame() override;
 
     void showFor(float seconds, Object& banner);
+    void HideLevel() { ShowLevel(false, 0); }
     void hideEnemyBlood();
     void showRising(std::string text);
     Routine ShowCoinsMove();

@@ -15,10 +15,15 @@ void SupplyPopUp::Show(bool show)
         AudioManager::Instance->PlayWeapons();
         open();
     } else {
-        AudioManager::Instance->StopWeapons();
-        hide();
+        dismiss();
     }
     PlayUI::playUIScript->rader->setActive(!show);
+}
+
+void SupplyPopUp::dismiss()
+{
+    AudioManager::Instance->StopWeapons();
+    hide();
 }
 
 void SupplyPopUp::respond(RewardItem supply)

@@ -18,6 +18,7 @@ protected:
 
 private:
     int order() const override { return Order::MatchScreens; }
+    void dismiss() override;
 };
 
 class GrenadeUI : public SupplyPopUp {
