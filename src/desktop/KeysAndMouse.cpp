@@ -20,7 +20,8 @@ enum Finger { Pointer = 1000, Look, Stick, ZoomSlider, FirstKey };
 constexpr std::pair<Key, std::string_view> buttonKeys[] = {
     {Key::MouseLeft, "FireBtn"}, {Key::MouseRight, "Zoom"}, {Key::R, "ReloadBtn"}, {Key::Space, "Jump"},
     {Key::C, "Crouch"},          {Key::Q, "SwitchBtn"},     {Key::G, "GenageBtn"}, {Key::H, "MedicalBtn"},
-    {Key::E, "Decoy"},           {Key::B, "ClipCount"},     {Key::Tab, "WpBtn"},
+    {Key::E, "Decoy"},           {Key::B, "ClipCount"},     {Key::Tab, "WpBtn"},   {Key::U, "RecommandWP"},
+    {Key::N, "NewGift"},
 };
 
 constexpr float zoomPerNotch = 0.125f;

@@ -2,6 +2,7 @@
 
 #include "game/core/catalog/PropManagerR.h"
 #include "game/core/catalog/WeaponManagerR.h"
+#include "game/ui/match/OverUI.h"
 #include "support/GameTest.h"
 
 namespace kf {
@@ -38,6 +39,16 @@ protected:
     void leaveMatch()
     {
         taps({"Pause", "Exit"});
+        ASSERT_TRUE(runUntil(GameR::inMenuScene, 10));
+        frames(2);
+    }
+
+    void leaveByResultScreen(bool win)
+    {
+        OverUI::EndMatch(win, 0);
+        if (GameR::gameState == GameState::RATE)
+            tap("Close");
+        tap("MenuBtn");
         ASSERT_TRUE(runUntil(GameR::inMenuScene, 10));
         frames(2);
     }

@@ -6,6 +6,7 @@
 #include "game/enemies/modes/GangsterQModeManager.h"
 #include "game/enemies/modes/HostageRescueModeManager.h"
 #include "game/services/kit/GameImp.h"
+#include "game/ui/menu/dialogs/Parts.h"
 #include "game/ui/menu/missions/LevelInfoFps1.h"
 #include "game/ui/menu/missions/StoreFps1.h"
 
@@ -27,12 +28,14 @@ protected:
 TEST_F(Missions, LeadsIntoEachModeAndBack)
 {
     open();
-    taps({"SettingBtn", "Sensitivity", "LevelBtn", "01CompetitiveBtn", "mission01", "Reduce", "Add", "AiSlider"});
+    taps({"SettingBtn", "Sensitivity", "SmoothSpeed", "LevelBtn", "01CompetitiveBtn", "mission01", "Reduce", "Add",
+          "AiSlider"});
     tap("PlayBtn");
     expectMatch("map1", GameMode::CompetitiveMode);
     EXPECT_EQ(GangsterQModeManager::gangstersCount, 3);
     EXPECT_NEAR(GangsterQModeManager::ai, 50, 1);
     EXPECT_NEAR(Prefs::getFloat(GameR::sensitivityStr), 1.02f, 0.02f);
+    EXPECT_NEAR(Prefs::getFloat(GameR::smoothSpeedStr), 1.02f, 0.02f);
     returnToMainMenu();
 
     taps({"PlayBtn", "02BreakBombBtn", "mission02", "PlayBtn"});
@@ -47,13 +50,36 @@ TEST_F(Missions, LeadsIntoEachModeAndBack)
     returnToMainMenu();
 }
 
+TEST_F(Missions, WinsLeadBackAndShowInTheGridAndTheRanks)
+{
+    open();
+    taps({"PlayBtn", "02BreakBombBtn", "PlayBtn"});
+    expectMatch("map2", GameMode::BreakBomb);
+    leaveByResultScreen(true);
+    seconds(1.1f);
+
+    tap("PlayBtn");
+    EXPECT_EQ(BreakBombModeManager::curSelectLevel, 2);
+    EXPECT_TRUE(Parts::find(*StoreFps1::storeScript->missions.level, "Level1/Stars1").activeSelf());
+    taps({"01CompetitiveBtn", "PlayBtn"});
+    expectMatch("map2", GameMode::CompetitiveMode);
+    leaveByResultScreen(true);
+
+    taps({"PlayBtn", "rankBtn"});
+    EXPECT_EQ(StoreFps1::storeScript->levelModes[1]->text, "2");
+    EXPECT_EQ(StoreFps1::storeScript->customModes[0]->text, "0");
+    EXPECT_EQ(StoreFps1::storeScript->customModes[1]->text, "1");
+    tap("ExitBtn");
+    EXPECT_EQ(GameR::gameState, GameState::MENU);
+}
+
 TEST_F(Missions, TheGridMarksTheHighestLevelAndTakesOnlyReachedOnes)
 {
     open();
     GameR::modeManager->setBombBreakModeLevel(1, 11);
     taps({"PlayBtn", "02BreakBombBtn"});
     EXPECT_EQ(BreakBombModeManager::curSelectLevel, 11);
-    tap("Level2");
+    taps({"PreBtn", "NextBtn", "PreBtn", "Level2"});
     EXPECT_EQ(BreakBombModeManager::curSelectLevel, 2);
     taps({"NextBtn", "Level1", "Level3"});
     EXPECT_EQ(BreakBombModeManager::curSelectLevel, 10);
@@ -117,6 +143,13 @@ TEST_F(Missions, TheFreeCoinsVideoPaysCoinsWhateverWasAskedForLast)
     tap("OK");
     expectCoins(5000);
     EXPECT_EQ(GameR::gameState, GameState::SHOP2);
+}
+
+TEST_F(Missions, TheEditorGetsItsFreeCoinsWithoutAVideo)
+{
+    launch({"--menu", "missions", "--editor"});
+    taps({"ShopBtn", "FreeCoinsBtn"});
+    expectCoins(10'003'000);
 }
 
 TEST_F(Missions, ExitAsksFirst)

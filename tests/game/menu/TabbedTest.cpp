@@ -1,13 +1,17 @@
 #include "MenuSetTest.h"
+#include "desktop/KeysAndMouse.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/core/GameManagerR.h"
 #include "game/enemies/modes/GangsterManagerS.h"
 #include "game/enemies/modes/ZombieQModeManager.h"
+#include "game/services/kit/GameImp.h"
 #include "game/ui/menu/tabbed/GiftUI.h"
 #include "game/ui/menu/tabbed/NewPGiftUI.h"
 #include "game/ui/menu/tabbed/pages/WeaponUI.h"
 #include "game/ui/menu/tabbed/road/MapTween.h"
 #include "game/ui/menu/tabbed/upgrade/UpgradeTjUI.h"
+#include "game/ui/menu/tabbed/upgrade/UpgradeUI.h"
 
 namespace kf {
 
@@ -73,6 +77,61 @@ TEST_F(Tabbed, LeadsIntoEachModeAndBack)
     tap("BeginButtom");
     expectMatch("map1", GameMode::EliteMode);
     returnToFrame();
+}
+
+TEST_F(Tabbed, AWonZombieLevelOpensTheNextAndALostOneCanBePlayedAgain)
+{
+    chooseMode("zombiebtn");
+    for (const auto& [level, win] : {std::pair{1, true}, {2, false}, {2, true}}) {
+        chooseMap("3Map");
+        taps({"BeginButtom", "BeginButtom", "Start", "OK"});
+        expectMatch("map3", GameMode::ZombieMode);
+        EXPECT_EQ(ZombieQModeManager::curSelectLevel, level);
+        leaveByResultScreen(win);
+        declineGift();
+    }
+    tap("3Nature");
+    EXPECT_TRUE(shows("LV:3"));
+}
+
+TEST_F(Tabbed, ARewardOverAnyDialogPaysAndLeavesTheWayOpen)
+{
+    chooseMode("zombiebtn");
+    GameImp::fr = RewardItem::FreeCoins;
+    int coins = profile().getCoins();
+    for (const char* button : {"LiBao", "Close", "3Nature", "UpgradeBtn", "OK", "Set", "OK", "CoinsBtn", "Close",
+                               "Close", "BeginButtom", "BeginButtom", "BeginButtom", "BeginButtom", "Start"}) {
+        SCOPED_TRACE(button);
+        tap(button);
+        const GameState before = GameR::gameState;
+        game->message("ReceiveFromAndroid", "Reward");
+        tap("OK");
+        EXPECT_EQ(GameR::gameState, before);
+        expectCoins(coins += 2000);
+    }
+    game->tap("OK");
+    game->message("ReceiveFromAndroid", "Reward");
+    expectMatch("map1", GameMode::ZombieMode);
+    EXPECT_TRUE(GameR::playing());
+}
+
+TEST_F(Tabbed, FiltersAndSlotsOpenTheirGunsAndProps)
+{
+    const std::pair<const char*, const char*> firstGuns[] = {
+        {"1HeavyWeapon", "AK47"}, {"4Snipe", "AWP"}, {"2Pace", "M16"}, {"6MainGun", "AWP"}, {"7SubGun", "M16"}};
+    WeaponUI& weapons = *WeaponUI::weaponUIScript;
+    for (const auto& [filter, first] : firstGuns) {
+        taps({"Weapon1", filter});
+        EXPECT_EQ(weapons.wpName->text, first) << filter;
+    }
+    weapons.ShowWeapon(QWPType::SHOTGUN);
+    EXPECT_TRUE(weapons.wpInsArray.all().empty());
+
+    taps({"1Equip", "5MainWeapon", "ClipSprite"});
+    EXPECT_TRUE(shows("Weapons Not Yet Unlocked Can't Buy Bullets"));
+    taps({"BeginButtom", "Add5", "ButtonBuy#3"});
+    EXPECT_EQ(GameR::propManager->getArmor(2).count, 1);
+    EXPECT_TRUE(shows("Equiped"));
 }
 
 TEST_F(Tabbed, WithoutAModeItPlaysTheMapsSavedSniperLevelAndLoadsOnce)
@@ -195,9 +254,21 @@ TEST_F(Tabbed, EachGiftIsTakenOnce)
     EXPECT_EQ(GameR::gameState, GameState::WEAPON);
 }
 
-TEST_F(Tabbed, AMatchOffersTheGunAndTheGift)
+TEST_F(Tabbed, AMatchOffersTheGunAndTheGiftByButtonOrKey)
 {
     enterMatch(GameMode::CompetitiveMode);
+    desktop::KeysAndMouse controls(game->host);
+    for (const auto& [key, state, back] :
+         {std::tuple{Key::U, GameState::WPTJ, "OK"}, {Key::N, GameState::NEWPGIFT, "Close"}}) {
+        seconds(0.3f);
+        controls.update();
+        controls.key(key, true);
+        frames(3);
+        controls.letGo();
+        EXPECT_EQ(GameR::gameState, state);
+        tap(back);
+    }
+
     taps({"RecommandWP", "Unlock", "Close"});
     EXPECT_EQ(GameR::gameState, GameState::WPTJ) << "3000 coins do not pay for it";
     taps({"OK", "NewGift", "Get"});
@@ -225,6 +296,7 @@ TEST_F(Tabbed, ShopCallbacksRedrawAndMoveOn)
     gun(GUNS::AK47).setActive(true);
     WeaponUI::weaponUIScript->UnlockWeaponSuccess();
     taps({"Weapon2", "Equip"});
+    UpgradeUI::upgradeUIScript->ClickOut();
 
     UpgradeTjUI& advice = *UpgradeTjUI::upgradeTjUIScript;
     advice.ShowUpgradeTj(true);
@@ -247,6 +319,13 @@ TEST_F(Tabbed, AMapPictureFinishesOneChangeBeforeItTakesAnother)
     seconds(1);
     EXPECT_EQ(tween.map->spriteName, "map3");
     EXPECT_EQ(tween.map->fillAmount(), 1);
+
+    for (const auto& [change, name] :
+         {std::pair{&MapTween::MapChange1, "map1"}, {&MapTween::MapChange2, "map2"}, {&MapTween::MapChange5, "map5"}}) {
+        (tween.*change)();
+        seconds(1);
+        EXPECT_EQ(tween.map->spriteName, name);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "content/ui/Kit.h"
 #include "content/ui/match/HudLayout.h"
 #include "content/ui/match/Parts.h"
+#include "engine/platform/Application.h"
 #include "engine/widgets/Tween.h"
 #include "game/core/GameR.h"
 #include "game/core/PlayerR.h"
@@ -156,11 +157,16 @@ void addWeapon(Object& hud, HudCounters& counters)
     counters.gunClip = kit::label(clips, "Label", "", {12, 0}, figure.sized(28).within(72));
 }
 
-/// The button is there only while `offered` holds.
-void addGiftButton(Object& parent, std::string name, const std::string& icon, float x, std::function<bool()> offered)
+/// The button is there only while `offered` holds. The hints leave its `key` out, so it shows that itself.
+void addGiftButton(Object& parent, std::string name, const std::string& icon, const char* key, float x,
+                   std::function<bool()> offered)
 {
     Object& holder = kit::group(parent, name + "Holder", UiRoot::anchored(Anchor::topLeft, {x, -166}));
     Object& button = kit::hidden(kit::roundButton(holder, std::move(name), icon, {0, 0}, 44)).object();
+    if (Application::hasKeyboard) {
+        Sprite& badge = kit::panel(button, "Badge", {14, -18}, {20, 17}, kit::Skin::dark);
+        kit::label(badge, "Key", key, {0, 0}, Type::body.sized(12).tinted(Palette::amber));
+    }
     Selectable& presence = holder.add<Selectable>();
     presence.when = std::move(offered);
     presence.dress = [&button](bool present) { button.setActive(present); };
@@ -178,10 +184,10 @@ void addOffers(Object& hud, PlayUI& display)
     kit::label(offer, "Label", "NEW GUN", {0, -15}, Type::caption.sized(10).tinted(Palette::amber));
 
     display.curTjWeapon = GUNS::AK47;
-    addGiftButton(hud, "RecommandWP", "cart", 32, [gun = display.curTjWeapon] {
+    addGiftButton(hud, "RecommandWP", "cart", "U", 32, [gun = display.curTjWeapon] {
         return TJWpUI::tJWpUIScript && !GameR::weaponManager->weapon(gun).active;
     });
-    addGiftButton(hud, "NewGift", "gift", 84, [] { return NewPGiftUI::newpGiftUIScript && !profile().bGift1; });
+    addGiftButton(hud, "NewGift", "gift", "N", 84, [] { return NewPGiftUI::newpGiftUIScript && !profile().bGift1; });
 }
 
 } // namespace

@@ -93,6 +93,7 @@ void addMissionsScreens(Object& uiRoot)
     for (const Ref<BtnClick>& hub : screens.getAllInChildren<BtnClick>())
         hub->destroy();
     addProgressScreen(uiRoot);
+    liftToast(uiRoot);
 }
 
 } // namespace kf::content

@@ -22,7 +22,7 @@ Object& addGunRow(Object& list, GUNS gun, Box box)
     const Box stand = inside.cutLeft(112);
     offer::gunPicture(face, "Sprite", gun, stand.at(), stand.size());
     text(face, "Name", "", inside.cutTop(20), Type::heading.sized(20).right());
-    priceTag(face, "Price", inside.cutRight(66));
+    priceTag(face, "Price", inside.cutRight(76));
     return face;
 }
 

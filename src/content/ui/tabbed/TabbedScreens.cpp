@@ -8,6 +8,8 @@
 #include "game/ui/framework/Selectable.h"
 #include "game/ui/menu/tabbed/AESWComm.h"
 #include "game/ui/menu/tabbed/CommonUI.h"
+#include "game/ui/menu/tabbed/road/LevelUI.h"
+#include "game/ui/menu/tabbed/road/MapUI.h"
 
 namespace kf::content {
 
@@ -69,10 +71,10 @@ Object& addGiftButton(Object& bar, const char* name, const char* title, Box box,
     return face.object();
 }
 
-bool atLastStep()
+bool atLastStep(const MapUI& maps, const LevelUI& levels)
 {
     const bool zombies = GameR::modeManager->curMode == GameMode::ZombieMode;
-    return GameR::gameState == (zombies ? GameState::LEVEL : GameState::MAP);
+    return (zombies ? levels.levelUI : maps.mapUI)->activeSelf();
 }
 
 void addBar(Object& screens, Object& pages)
@@ -88,7 +90,7 @@ void addBar(Object& screens, Object& pages)
 
     Object& forward = primaryButton(bar, "BeginButtom", "NEXT", frame.forward.at(), frame.forward.size()).object();
     Selectable& wording = forward.add<Selectable>();
-    wording.when = atLastStep;
+    wording.when = [&screens] { return atLastStep(*screens.get<MapUI>(), *screens.get<LevelUI>()); };
     wording.dress = [caption = forward.getInChildren<Label>()](bool last) { caption->text = last ? "PLAY" : "NEXT"; };
     bindButtons(bar, common, &CommonUI::CommonBtnResponse);
 }
@@ -111,8 +113,7 @@ void addTabbedScreens(Object& uiRoot)
     addBriefing(screens);
     addUpgradeDialogs(screens);
     addProgressScreen(uiRoot);
-    // Where it usually lies, the toast of a purchase would hide the buttons that buy.
-    uiRoot.find("Toast")->setLocalPosition({0, Frame().footer.at().y - 6, 0});
+    liftToast(uiRoot);
 }
 
 void addTabbedMatchOffers(Object& uiRoot)

@@ -16,4 +16,9 @@ void GunPicture::show(const WeaponR& gun) const
     sprite->size = Sprite::naturalSize(gun.spriteName) * wpScale;
 }
 
+const std::string& GunPicture::spriteName() const
+{
+    return sprite->spriteName;
+}
+
 } // namespace kf

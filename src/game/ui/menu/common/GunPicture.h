@@ -20,6 +20,7 @@ public:
     GunPicture(Sprite& sprite, const std::string& reference);
 
     void show(const WeaponR& gun) const;
+    const std::string& spriteName() const;
 
 private:
     Ref<Sprite> sprite;

@@ -11,16 +11,15 @@
 #include "game/enemies/modes/GangsterManagerS.h"
 #include "game/ui/framework/ShowMessage.h"
 #include "game/ui/match/ProgressUI.h"
+#include "game/ui/menu/dialogs/GunOffers.h"
 #include "game/ui/menu/dialogs/Shop.h"
 
 namespace kf {
 
 bool MenuActions::buyGun(GUNS gun)
 {
-    WeaponR& weapon = GameR::weaponManager->weapon(gun);
-    if (weapon.active || Shop::Buy(1, weapon.price, true) < 1)
+    if (GunOffers::weapon(gun).active || !GunOffers::buy(gun))
         return false;
-    weapon.setActive(true);
     GameR::weaponManager->EquipeGun(gun);
     return true;
 }

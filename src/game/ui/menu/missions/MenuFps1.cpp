@@ -14,6 +14,8 @@ void MenuFps1::onCreate()
     profile().setBlood(PlayerR::fullBlood);
     menuScript = this;
     ShowMenu();
+    if (std::exchange(bStarted, true))
+        after("ShowAdsDelay", adsDelaySeconds, ShowAdsDelay);
 }
 
 void MenuFps1::ShowMenu()
@@ -33,7 +35,7 @@ void MenuFps1::OnClick()
 void MenuFps1::respond(std::string_view name)
 {
     if (name == "ExitBtn")
-        GameManager::ExitGame([this] { DelayOpenExitDialog(); });
+        GameManager::ExitGame(DelayOpenExitDialog);
     else if (name == "ShareBtn")
         GameManager::ShareOther();
     else if (name == "RateBtn")

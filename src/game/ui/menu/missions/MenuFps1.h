@@ -8,6 +8,8 @@ namespace kf {
 class MenuFps1 : public Component {
 public:
     static inline Ref<MenuFps1> menuScript;
+    /// The menu has been shown before.
+    static inline bool bStarted = false;
 
     Ref<Object> menuFps1;
 
@@ -15,9 +17,14 @@ public:
     void OnClick();
 
 private:
+    static constexpr float adsDelaySeconds = 1;
+
     void onCreate() override;
     void respond(std::string_view name);
-    void DelayOpenExitDialog();
+    /// Static, because the ad that it waits for can outlast the menu.
+    static void DelayOpenExitDialog();
+    /// The moment for an ad on coming back from a match. This set shows none.
+    static void ShowAdsDelay() { }
 };
 
 } // namespace kf

@@ -110,10 +110,8 @@ void MissionPage::ShowMapsInfo(bool bSelectedLevel)
     if (toPlay && !bSelectedLevel)
         *toPlay = reached;
     curSelectLevel = toPlay ? *toPlay : reached;
-    Log::info("curSelectLevelcurSelectLevelcurSelectLevelcurSelectLevel:{}", curSelectLevel);
     for (int i = 1; i <= levelCount; ++i)
         showLevelButton(*level->find("Level" + toText(i)), i + levelCount * curPage, reached);
-    Parts::show(*lr, "PreBtn", curPage > 0);
 }
 
 void MissionPage::showLevelButton(const Object& button, int number, int reached)
@@ -126,6 +124,7 @@ void MissionPage::showLevelButton(const Object& button, int number, int reached)
     Parts::show(button, "Lock", !open);
     const int map = GameR::mapManager->curMapIndex - 1;
     Parts::showFirst(button, stars, open ? GameR::modeManager->getStars(currentMode(), map, number) : 0);
+    Log::info("curSelectLevelcurSelectLevelcurSelectLevelcurSelectLevel:{}", curSelectLevel);
     button.find("Background")->get<Sprite>()->color = number == curSelectLevel ? markedTint
                                                       : open                   ? openTint
                                                                                : lockedTint;

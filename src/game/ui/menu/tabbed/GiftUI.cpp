@@ -20,8 +20,10 @@ void GiftUI::onStart()
 
 void GiftUI::onFrame()
 {
-    if (taken())
+    if (bShowLiBao && taken()) {
         liBaoObj->setActive(false);
+        bShowLiBao = false;
+    }
 }
 
 bool GiftUI::taken() const

@@ -36,6 +36,8 @@ private:
     void onCreate() override { giftUIScript = this; }
     void onStart() override;
     void onFrame() override;
+
+    bool bShowLiBao = true;
 };
 
 } // namespace kf

@@ -11,8 +11,10 @@ namespace kf {
 
 void NewPGiftUI::onFrame()
 {
-    if (libaoObj && profile().bGift1)
+    if (bShowLiBao && libaoObj && profile().bGift1) {
         libaoObj->setActive(false);
+        bShowLiBao = false;
+    }
 }
 
 void NewPGiftUI::ShowNewPGiftUI(bool bShow)

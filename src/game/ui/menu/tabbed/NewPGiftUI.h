@@ -14,7 +14,7 @@ public:
 
     static inline Ref<NewPGiftUI> newpGiftUIScript;
 
-    /// The menu's button for it, hidden once the gift is taken.
+    /// The menu's button for it, hidden once the gift is taken. None in a match.
     Ref<Object> libaoObj;
 
     NewPGiftUI() : Dialog(GameState::NEWPGIFT) { }
@@ -28,6 +28,8 @@ public:
 private:
     void onCreate() override { newpGiftUIScript = this; }
     void onFrame() override;
+
+    bool bShowLiBao = true;
 };
 
 } // namespace kf

@@ -32,7 +32,6 @@ void fillRow(const Object& row, const PropR& prop)
     Parts::setText(row, "price", toText(int(prop.price)));
     Parts::setText(row, "buycount", "X1\r\nBuy");
     Parts::setText(row, "equip", GameR::propManager->IfEquipThisProp(prop) ? "Equiped" : "Equip");
-    Parts::show(row, "ButtonEquip", PropManagerR::ifNeedEquipBtn(prop) && prop.count > 0);
 }
 
 } // namespace

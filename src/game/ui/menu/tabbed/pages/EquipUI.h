@@ -17,7 +17,7 @@ public:
     static inline Ref<EquipUI> equipUIScript;
 
     Ref<Object> equipObj;
-    /// A row has the parts "Mine", "Num", "Title", "desc", "price", "buycount", "ButtonEquip" and "equip".
+    /// A row has the parts "Mine", "Num", "Title", "desc", "price", "buycount" and "equip".
     Rows propItemsArray;
     /// Each has a sprite "prop", and those of the props a "Label" for when there is none.
     std::array<Ref<Object>, slotNames.size()> equipProps;

@@ -106,12 +106,11 @@ void WeaponUI::showOwnership(GUNS gun, const WeaponR& weapon)
     unlockPrice->object().parent()->setActive(!weapon.active);
     unlockPrice->text = toText(int(weapon.price));
 
-    // The grenade is always carried.
-    const bool carried = GameR::weaponManager->CheckCurGunEquiped(gun) || gun == GUNS::BOMB;
+    const bool carried = GameR::weaponManager->CheckCurGunEquiped(gun);
     equip->setActive(weapon.active && carried);
     equipBtn->setActive(weapon.active && !carried);
 
-    // What has no price has no upgrade for sale either.
+    // The shop refuses a price of 0, which is what upgrading a free gun comes to.
     const bool maxed = weapon.LV >= highestLevel;
     upgradeTo->object().parent()->setActive(weapon.active && weapon.price > 0);
     upgradeTo->object().setActive(!maxed);
@@ -160,6 +159,7 @@ void WeaponUI::upgrade(WeaponR& weapon)
 
 void WeaponUI::UnlockWeaponSuccess()
 {
+    ShowWpProperties();
     GameR::gameSoundRes->PlayUnlock();
     GameR::refreshMenuCoins();
 }

@@ -12,8 +12,9 @@ class Sprite;
 struct PictureWipe {
     static constexpr float acceleration = 0.01f;
 
-    /// Closing; opening.
+    /// The old picture is on its way out.
     bool bChange = false;
+    /// The new one is on its way in.
     bool bOpen = false;
     /// The share of the picture that the next step wipes.
     float a = acceleration;

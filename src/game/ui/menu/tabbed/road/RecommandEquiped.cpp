@@ -63,7 +63,6 @@ void RecommandEquiped::showOffer()
     recommandGun.show(gun);
     recommandGunName->text = gun.name;
     recommandGunPrice->text = toText(int(gun.price));
-    Log::info("{}{}", gun.spriteName, rWpIndex);
 }
 
 void RecommandEquiped::showLoadout()
@@ -78,6 +77,7 @@ void RecommandEquiped::showLoadout()
         Parts::setText(slot, "Num", toText(prop->count));
         Parts::setSprite(slot, "prop", prop->spriteName);
     }
+    Log::info("{}{}", recommandGun.spriteName(), rWpIndex);
 }
 
 void RecommandEquiped::RecommandEquipedResponse()

@@ -30,6 +30,7 @@ int priceOfNextLevel()
 UpgradeBtnClick::UpgradeBtnClick()
 {
     listen(WidgetEvents::Press, [](bool down) { bUpgradeBtnPressed = down; });
+    listen(WidgetEvents::Click, [] { bUpgradeBtnPressed = false; });
 }
 
 void UpgradeDialog::onFrame()
