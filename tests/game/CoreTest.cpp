@@ -269,6 +269,108 @@ TEST_F(Core, TheLoadingCoverCanWaitForAnAdAndAStretchedObjectKeepsItsShape)
     EXPECT_TRUE(runUntil([] { return GameR::gameState == GameState::MENU; }, 3));
 }
 
+TEST_F(Core, EachSavingSetterIsReadBackByTheNextStart)
+{
+    launch();
+    using P = PlayerR;
+    const std::pair<void (P::*)(int), int P::*> counts[] = {
+        {&P::setCWin, &P::CWin},     {&P::setCLost, &P::CLost},
+        {&P::setCKills, &P::CKills}, {&P::setCHeadShots, &P::CHeadShots},
+        {&P::setEWin, &P::EWin},     {&P::setELost, &P::ELost},
+        {&P::setEKills, &P::EKills}, {&P::setEHeadShots, &P::EHeadShots},
+        {&P::setSWin, &P::SWin},     {&P::setSLost, &P::SLost},
+        {&P::setSKills, &P::SKills}, {&P::setSHeadShots, &P::SHeadShots},
+        {&P::setKWin, &P::KWin},     {&P::setKLost, &P::KLost},
+        {&P::setKKills, &P::KKills}, {&P::setKHeadShots, &P::KHeadShots},
+        {&P::setLevel, &P::level},   {&P::addKillCount, &P::killCount}};
+    for (int value = 0; const auto& [set, field] : counts)
+        (profile().*set)(++value);
+    profile().setGift1(true);
+    profile().setGift3(true);
+    profile().setLevelUpgrade(0.25f);
+    GameR::weaponManager->weapon(GUNS::P90).setBullets(7);
+    GameR::propManager->getMedical().setCount(-3);
+    GameR::propManager->EquipProp(GameR::propManager->getGrenade(2));
+
+    PlayerR next;
+    next.initPlayer();
+    for (int value = 0; const auto& [set, field] : counts)
+        EXPECT_EQ(next.*field, ++value);
+    EXPECT_TRUE(next.bGift1 && !next.bGift2 && next.bGift3);
+    EXPECT_EQ(next.levelUpgrade, 0.25f);
+    EXPECT_EQ(next.deflevel(), next.level);
+    EXPECT_EQ(WeaponManagerR().weapon(GUNS::P90).bullets, 7);
+    EXPECT_EQ(PropManagerR().getMedical().count, 0);
+    EXPECT_EQ(PropManagerR().getCurSelectedGrenades().index, 2);
+}
+
+TEST_F(Core, LevelsUnlockTheirMapsAndACategoryFindsAnOwnedSubGun)
+{
+    launch();
+    MapManagerR& maps = *GameR::mapManager;
+    const auto unlockedBy = [&](const std::function<void()>& progress) {
+        for (MapR& map : maps.maps)
+            map.setActive(false);
+        progress();
+        std::string numbers;
+        for (const MapR& map : maps.maps)
+            numbers += map.Active() ? toText(map.index + 1) : "";
+        return numbers;
+    };
+    EXPECT_EQ(unlockedBy([] { GameR::modeManager->setSniperModeLevel(0, 14); }), "23");
+    EXPECT_EQ(unlockedBy([] { GameR::modeManager->SetZombieModeLevel(39); }), "234");
+    EXPECT_EQ(unlockedBy([&] { maps.UnlockAllMaps(); }), "12345");
+    EXPECT_EQ(MapManagerR::getZombieModeMap(13), 8);
+
+    WeaponManagerR& guns = *GameR::weaponManager;
+    guns.SetGunActive(GUNS::AS50);
+    guns.EquipKnifeWp();
+    EXPECT_EQ(guns.getCurSelectedSubGun(), GUNS::M16);
+    guns.EquipSniperWp();
+    EXPECT_EQ(guns.getCurSelectedSubGun(), GUNS::AS50);
+
+    for (const auto& clear :
+         {std::function<void()>([&] { maps.ClearAllMaps(); }), {[] { GameR::gameManager->ClearMap(); }}}) {
+        const Ref<Object> map = Object::create("Map");
+        map->setTag(Tags::MAP);
+        clear();
+        frames(1);
+        EXPECT_FALSE(map);
+    }
+}
+
+TEST_F(Core, RandomFiguresSpanTheirRanges)
+{
+    launch();
+    GameR::gameManager->ydcount = 3;
+    using Elite = NumericalEliteModeManager;
+    using Zombie = NumericalZombieModeManager;
+    const std::tuple<std::function<float()>, float, float> ranges[] = {
+        {NumericalCompetitiveModeManager::getAtk, 2, 9},
+        {NumericalBreakBombModeManager::getAtk, 5, 19},
+        {NumericalHostageRescueModeManager::getAtk, 5, 19},
+        {NumericalKnifeModeManager::getAtk, 10, 24},
+        {NumericalSniperModeManager::getAtk, 45, 54},
+        {Elite::getHitRateGangster, 0.2f, 0.4f},
+        {Elite::getHitRateZombie, 0.6f, 0.8f},
+        {[] { return float(Elite::getZORGCount(1)); }, 2, 4},
+        {[] { return float(Elite::getZORGCount(5)); }, 2, 6},
+        {[] { return float(Zombie::getZombieCount(1, ZMB::Boss, 1)); }, 3, 4},
+        {[] { return Zombie::getHp(25, ZMB::Zombie); }, 528, 792}};
+    for (const auto& [draw, least, most] : ranges) {
+        std::vector<float> drawn(2000);
+        std::ranges::generate(drawn, draw);
+        EXPECT_NEAR(std::ranges::min(drawn), least, (most - least) / 100) << least << " to " << most;
+        EXPECT_NEAR(std::ranges::max(drawn), most, (most - least) / 100) << least << " to " << most;
+    }
+    // After three matches only the bomb mode's gunmen have stopped going easy.
+    EXPECT_FLOAT_EQ(NumericalBreakBombModeManager::getHitRate(50), 0.45f);
+    EXPECT_FLOAT_EQ(NumericalHostageRescueModeManager::getHitRate(50), 0.1f);
+    EXPECT_FLOAT_EQ(NumericalSniperModeManager::getHitRate(50), 0.4f);
+    EXPECT_EQ(Elite::rewardCoins(10), 77);
+    EXPECT_EQ(Zombie::getPlayerAtk(GUNS::M16), GameR::weaponManager->weapon(GUNS::M16).initAttackPower);
+}
+
 } // namespace
 
 } // namespace kf

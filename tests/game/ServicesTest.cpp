@@ -171,6 +171,55 @@ TEST_F(Services, ConsentIsNotAskedElsewhere)
     EXPECT_EQ(Prefs::getString("isLocationInEeaStr"), "false");
 }
 
+TEST_F(Services, WithAdsOffOnlyThePlayersOwnRequestForAVideoIsExplained)
+{
+    launch({"--ads", "off"});
+    const std::string& notice = game->host.phone.overlays.notice;
+    EXPECT_FALSE(runUntil([&] { return !notice.empty(); }, 12));
+    tap("GetFreeCoins");
+    EXPECT_NE(notice.find("--ads off"), notice.npos);
+    EXPECT_FALSE(AdsManager::HasInterstitialAds());
+    seconds(5);
+    EXPECT_EQ(notice, "");
+    EXPECT_EQ(profile().getCoins(), 3000);
+}
+
+TEST_F(Services, ADestroyedInterstitialIsReplacedAndTestModeShowsNone)
+{
+    settle();
+    AdsTest& buttons = Object::create("AdsTest").add<AdsTest>();
+    ZelbrookADsController::Instance()->DestroyInterstitial();
+    buttons.FullAdsBtn();
+    EXPECT_EQ(overlay(), "");
+    seconds(3);
+
+    GameManager::SetTestMode(true);
+    GameManager::GamePause(nullptr);
+    GameManager::GameStart();
+    EXPECT_EQ(GameKw::gameState, GameStateKw::MENU);
+    EXPECT_EQ(overlay(), "");
+    buttons.FullAdsBtn();
+    EXPECT_EQ(overlay(), "interstitial");
+}
+
+TEST_F(Services, WithoutTheStoreApplicationItsPagesOpenAsAddresses)
+{
+    struct BarePhone final : Bridge {
+        JavaRef construct(std::string_view) override { return std::make_shared<JavaObject>(); }
+        JavaValue staticField(std::string_view, std::string_view) override { return construct(""); }
+        JavaValue callStatic(std::string_view, std::string_view, const JavaArguments&) override { return {}; }
+        JavaValue call(const JavaRef&, std::string_view method, const JavaArguments&) override
+        {
+            return method == "getPackageManager" ? JavaValue(construct("")) : JavaValue();
+        }
+    } phone;
+    std::vector<std::string> opened;
+    Application::openAddress = [&](const std::string& address) { opened.push_back(address); };
+    U3dCall::OpenDownload("a.b");
+    U3dCall::ShowMoreGames();
+    EXPECT_EQ(opened, (std::vector<std::string>{"market://details?id=a.b", Publisher::settings().developerPageUrl}));
+}
+
 } // namespace
 
 } // namespace kf

@@ -225,5 +225,19 @@ TEST_F(SoundTest, ARotaryGunSpinsDownOncePerBurst)
     EXPECT_TRUE(M249SoundController::bSpinDown);
 }
 
+TEST_F(SoundTest, EachSignalOfTheMatchBankPlaysItsClip)
+{
+    startMatch();
+    using Bank = GameSoundResPlayR;
+    const std::pair<void (Bank::*)(), const char*> signals[] = {
+        {&Bank::PlayBack, "back"},        {&Bank::PlayWin, "win"},           {&Bank::PlayWin1, "win_short"},
+        {&Bank::PlayLost1, "lost_short"}, {&Bank::PlayContinue, "continue"}, {&Bank::PlayOutStar, "star"},
+        {&Bank::PlayDefuse, "defuse"},    {&Bank::PlayGoodOne, "good_one"}};
+    for (const auto& [play, clip] : signals) {
+        (*Bank::gameSoundResPlayR.*play)();
+        EXPECT_THAT(sounding(), testing::Contains(clip));
+    }
+}
+
 } // namespace
 } // namespace kf

@@ -2,6 +2,7 @@
 #include "engine/platform/Application.h"
 #include "engine/storage/Prefs.h"
 #include "engine/widgets/Slider.h"
+#include "game/core/GameManagerR.h"
 #include "game/core/catalog/PropManagerR.h"
 #include "game/core/catalog/WeaponManagerR.h"
 #include "game/core/loading/Loading.h"
@@ -331,7 +332,8 @@ TEST_F(StoreTest, GrantForAScreenThatIsGoneGivesNothing)
     expectNothingFrom({Revive, GetFreeMorG, UnlockMap, WpRecommend, RecommendUI, Defense, RewardX10Coins, TryGun});
     enterMatch();
     seconds(1);
-    expectNothingFrom({UnlockMap, RecommendUI, WpFromStore, Defense, TryGunFromStore});
+    tap("Pause");
+    expectNothingFrom({Revive, UnlockMap, RecommendUI, WpFromStore, Defense, TryGunFromStore});
 }
 
 TEST_F(StoreTest, PhoneSideCreditsOnlyWholeNumbers)
@@ -393,6 +395,48 @@ TEST_F(StoreTest, EntriesWithoutAButtonStillWork)
     seconds(1);
     EXPECT_EQ(Store::LScene, "map2");
     EXPECT_FLOAT_EQ(GameR::async->progress, SceneLoad::readyProgress);
+}
+
+TEST_F(StoreTest, ALateRewardLeavesEveryOpenScreenAWayOut)
+{
+    launch({"--ads", "off"});
+    tap("Play");
+    game->message("ReceiveFromAndroid", "Reward");
+    tapAll({"OK", "Defense"});
+    EXPECT_TRUE(reachable("BuyM"));
+
+    enterMatch();
+    seconds(1);
+    profile().setCoins(0);
+    WpRecommend::wpRecommendScript->Show(true, GUNS::AK47);
+    tapAll({"TryGun", "Buy"});
+    game->message("ReceiveFromAndroid", "Reward");
+    tap("OK");
+    EXPECT_EQ(screen(), "NOCOINS");
+    tap("Close");
+    EXPECT_EQ(screen(), "GAMEPLAY");
+
+    // The gift of grenades is no gun to try.
+    WpRecommend::wpRecommendScript->Show(true, GUNS::BOMB);
+    game->message("ReceiveFromAndroid", "Reward");
+    EXPECT_EQ(screen(), "WPRECOMMEND");
+
+    const int grenades = weapon(GUNS::BOMB).clips;
+    GameImp::fr = RewardItem::Grenade;
+    game->message("ReceiveFromAndroid", "ChartboostAdsReward");
+    tap("OK");
+    EXPECT_EQ(weapon(GUNS::BOMB).clips, grenades + 5);
+    EXPECT_TRUE(reachable("Get"));
+}
+
+TEST_F(StoreTest, TheCoverOffersAGunExceptInTheFirstRun)
+{
+    launch();
+    for (const bool startedBefore : {false, true}) {
+        GameR::gameManager->bStartedGame = startedBefore;
+        Loading::loadScript->ShowWpRecoDelay();
+        EXPECT_EQ(screen(), startedBefore ? "WPRECOMMEND" : "MENU");
+    }
 }
 
 } // namespace

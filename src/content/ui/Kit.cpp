@@ -24,10 +24,10 @@ Panel& panelOf(Node part)
 
 void addToast(Object& root)
 {
-    Sprite& plate = panel(root, "Toast", UiRoot::anchored(Anchor::bottom, {0, 104}), {420, 38}, Skin::selected);
+    Sprite& plate = panel(root, "Toast", UiRoot::anchored(Anchor::bottom, {0, 104}), toastSize, Skin::selected);
     raise(plate, Depth::toast);
     ShowMessage& toast = root.add<ShowMessage>();
-    toast.guiText = label(plate, "Label", "", {0, 0}, Type::body.within(392));
+    toast.guiText = label(plate, "Label", "", {0, 0}, Type::body.within(toastSize.x - 24));
     toast.ta = {fade(plate, 0, 1, 0)};
     toast.msgPanel = hidden(plate).object();
 }
@@ -50,6 +50,11 @@ Object& screenRoot()
     root.add<PanelAll>();
     addToast(root);
     return root;
+}
+
+void moveToast(Object& screenRoot, Vec2 at)
+{
+    screenRoot.get<ShowMessage>()->msgPanel->setLocalPosition({at, 0});
 }
 
 Object& group(Node parent, std::string name, Vec2 at)

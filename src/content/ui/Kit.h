@@ -29,6 +29,7 @@ inline constexpr Vec2 buttonSize{160, 48};
 
 namespace Depth {
 inline constexpr int dialog = 10;
+/// Over any dialog, whichever opened last.
 inline constexpr int consent = 20;
 inline constexpr int loading = 30;
 inline constexpr int toast = 40;
@@ -58,6 +59,9 @@ struct Node {
 
 /// A scene's one root for its screens, with `PanelAll`, `AdjustGui` and the toast.
 Object& screenRoot();
+inline constexpr Vec2 toastSize{344, 30};
+/// For a scene that has buttons where the toast starts out, low in the middle.
+void moveToast(Object& screenRoot, Vec2 at);
 
 Object& group(Node parent, std::string name, Vec2 at = {0, 0});
 /// A group at a point of the screen such as `Anchor::topLeft`, for a parent in the middle of the screen.

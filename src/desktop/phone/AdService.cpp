@@ -12,6 +12,7 @@ namespace {
 constexpr float loadSeconds = 0.05f;
 /// The game asks again at once after a failure, so this sets the pace of its retries.
 constexpr float failureSeconds = 5;
+constexpr float noticeSeconds = 4;
 
 } // namespace
 
@@ -21,8 +22,12 @@ public:
 
     void load(std::string_view) override
     {
-        if (std::exchange(loading, true))
+        if (std::exchange(loading, true)) {
+            // The game's own retries wait for the failure, so this request is the player's.
+            if (kind == AdKind::RewardedVideo && !service.hasAds)
+                service.explainMissingVideo();
             return;
+        }
         service.postbox.post(service.hasAds ? loadSeconds : failureSeconds, [ad = weak_from_this()] {
             if (const auto alive = ad.lock())
                 alive->finishLoading();
@@ -90,6 +95,16 @@ private:
 std::shared_ptr<Ad> AdService::create(AdKind kind)
 {
     return std::make_shared<Placeholder>(*this, kind);
+}
+
+void AdService::explainMissingVideo()
+{
+    overlays.notice = "No video to watch: the game was started with --ads off";
+    ++noticesRunning;
+    postbox.post(noticeSeconds, [this] {
+        if (--noticesRunning == 0)
+            overlays.notice.clear();
+    });
 }
 
 std::string AdService::testUnit(AdKind kind) const

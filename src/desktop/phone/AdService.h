@@ -20,10 +20,14 @@ public:
 private:
     class Placeholder;
 
+    /// The game is never told that a video is missing, so without this its button would seem broken.
+    void explainMissingVideo();
+
     Overlays& overlays;
     Postbox& postbox;
     /// Otherwise every load fails.
     bool hasAds;
+    int noticesRunning = 0;
 };
 
 } // namespace kf::desktop

@@ -90,12 +90,12 @@ void drawCard(const Overlay& overlay)
     drawText(status(overlay), toPixel({0, statusY}), Type::caption.sized(15));
 }
 
-void drawBanner()
+void drawStrip(const std::string& text, const TextStyle& style)
 {
     const float height = kit::bannerHeight * UiRoot::pixelsPerUnit();
     const Rect strip{0, float(Screen::height) - height, float(Screen::width), height};
     Canvas::rectangle(nullptr, strip, Palette::ink);
-    drawText("PLACEHOLDER AD", strip.centre(), Type::caption);
+    drawText(text, strip.centre(), style);
 }
 
 } // namespace
@@ -170,8 +170,10 @@ void Overlays::draw() const
 {
     const Overlay* overlay = current();
     if (!overlay) {
-        if (bannerShown)
-            drawBanner();
+        if (!notice.empty())
+            drawStrip(notice, Type::body.tinted(Palette::amber));
+        else if (bannerShown)
+            drawStrip("PLACEHOLDER AD", Type::caption);
         return;
     }
     drawCard(*overlay);

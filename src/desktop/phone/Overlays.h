@@ -40,6 +40,8 @@ struct Overlay {
 class Overlays {
 public:
     bool bannerShown = false;
+    /// If not empty, it takes the banner's place. The game goes on beneath it.
+    std::string notice;
 
     void show(Overlay overlay);
     /// Null if none is up.

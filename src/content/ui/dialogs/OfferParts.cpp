@@ -46,18 +46,26 @@ void gunPictures(Node front, Vec2 at, Vec2 size)
         hidden(gunPicture(front, std::string(GunOffers::pictureName(GUNS(i))), GUNS(i), at, size));
 }
 
-Object& gunNumbers(Node parent, Vec2 at, Vec2 size, int rows)
+GunNumbers& gunNumbers(Node parent, Vec2 at, Vec2 size, bool withClips)
 {
-    constexpr const char* captions[] = {"Damage", "Fire rate", "Reload", "Capacity", "Clips"};
     Object& property = group(parent, "Property", at);
-    for (int i = 0; i < rows; ++i) {
-        const float y = size.y * (0.5f - (float(i) + 0.5f) / float(rows));
-        Label& value = statRow(property, "line" + toText(i + 1), captions[i], {0, y}, size.x).value;
+    int line = 0;
+    const auto addRow = [&](const char* caption) -> GunNumbers::Row {
+        const float y = size.y * (0.5f - (float(line++) + 0.5f) / (withClips ? 5 : 4));
+        const auto [value, bar] = statRow(property, "line" + toText(line), caption, {0, y}, size.x);
         value.object().name = "value";
-        value.font = Type::displayFont;
-        value.fontSize = 20;
-    }
-    return property;
+        // Not in the display face, whose S, for seconds, reads as a 5.
+        value.fontSize = 17;
+        return {value, bar};
+    };
+    GunNumbers& numbers = property.add<GunNumbers>();
+    numbers.force = addRow("Damage");
+    numbers.frate = addRow("Fire rate");
+    numbers.reload = addRow("Reload");
+    numbers.capacity = addRow("Capacity");
+    if (withClips)
+        numbers.clips = addRow("Clips");
+    return numbers;
 }
 
 TwoLines videoButton(Node parent, std::string name, Vec2 at, Vec2 size, std::string heading, std::string detail)

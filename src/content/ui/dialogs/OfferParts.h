@@ -2,6 +2,7 @@
 
 #include "content/ui/Kit.h"
 #include "game/core/catalog/GUNS.h"
+#include "game/ui/menu/dialogs/GunNumbers.h"
 
 /// The parts that the store and the dialogs share.
 namespace kf::content::offer {
@@ -12,8 +13,7 @@ Sprite& glow(kit::Node parent, Vec2 at, Vec2 size, Color color = faded(Palette::
 Sprite& gunPicture(kit::Node parent, std::string name, GUNS gun, Vec2 at, Vec2 size);
 /// The hidden pictures that `GunOffers::pictureName` names.
 void gunPictures(kit::Node front, Vec2 at, Vec2 size);
-/// The group "Property" with the rows that `GunOffers::showNumbers` fills; a fifth is for the spare clips.
-Object& gunNumbers(kit::Node parent, Vec2 at, Vec2 size, int rows = 4);
+GunNumbers& gunNumbers(kit::Node parent, Vec2 at, Vec2 size, bool withClips = false);
 
 struct TwoLines {
     Button& button;

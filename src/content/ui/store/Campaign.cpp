@@ -75,7 +75,7 @@ void addRecommendation(RecommendUI& screen, const StoreFrame& frame)
     screen.recommandWpName = label(sheet, "Name", "", {20 - half.x, half.y - 34}, Type::title.sized(42).left());
     label(sheet, "Caption", "RECOMMENDED", {half.x - 20, half.y - 30}, Type::caption.right().tinted(Palette::amber));
     screen.recommandWp = addLoadoutPictures(sheet, {-80, 4}, {size.x - 200, 140});
-    offer::gunNumbers(sheet, {half.x - 90, 10}, {140, size.y - 136});
+    screen.numbers = offer::gunNumbers(sheet, {half.x - 90, 10}, {140, size.y - 136});
 
     const Vec2 buySize{170, 52}, watchSize{size.x - 32 - gap - buySize.x, 52};
     const offer::TwoLines watch =

@@ -37,7 +37,6 @@ void darkenAround(Object& hint, Vec2 low, Vec2 high)
     darken({high.x, low.y}, {edge.x, high.y});
 }
 
-/// Over the footer is where the toast appears, so its buttons are explained from the side.
 Vec2 sideWithRoom(Vec2 at)
 {
     const StoreFrame frame;
@@ -87,6 +86,7 @@ void spotlight(Object& hint, std::size_t number, const Object& target)
 void addMenuTutorial(Store& store)
 {
     Object& root = hidden(group(store.object(), "GuideMenu"));
+    // A reward that arrives meanwhile opens its dialog in front, where it can be closed.
     raise(root, Depth::dialog);
     root.add<Blocker>().size = UiRoot::screenSize();
     for (std::size_t number = 0; number < std::size(texts); ++number) {

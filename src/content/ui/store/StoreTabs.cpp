@@ -91,7 +91,8 @@ void addGunSheet(Store& store, const StoreFrame& frame, float from)
     offer::glow(sheet, gunAt, {room + padding, 250}, faded(Palette::dim, 0.6f));
     store.selectedWp = picture(sheet, "Gun", "", gunAt, {room, 190});
     store.wpName = label(sheet, "Name", "", {padding - half.x, half.y - 34}, Type::title.sized(42).left());
-    offer::gunNumbers(sheet, {half.x - padding - numbersWidth / 2, 0}, {numbersWidth, size.y - 32}, 5);
+    store.numbers =
+        offer::gunNumbers(sheet, {half.x - padding - numbersWidth / 2, 0}, {numbersWidth, size.y - 32}, true);
 
     const float footer = frame.footerEnd() - from;
     const Vec2 buttonSize{(footer - gap) / 2, StoreFrame::footerHeight};
@@ -102,7 +103,9 @@ void addGunSheet(Store& store, const StoreFrame& frame, float from)
     const offer::TwoLines clips = offer::priceButton(page, "BuyClipsButton", second, buttonSize, "BUY 5 CLIPS");
     store.buyClips = clips.button.object();
     store.clipPrice = clips.detail;
-    store.unlockButton = offer::priceButton(page, "UnlockButton", second, buttonSize, "UNLOCK").button.object();
+    const offer::TwoLines unlock = offer::priceButton(page, "UnlockButton", second, buttonSize, "UNLOCK");
+    store.unlockButton = unlock.button.object();
+    store.wpPrice = unlock.detail;
     store.tryGun = group(page, "Videos");
     offer::videoButton(store.tryGun, "Watch", first, buttonSize, "FREE UNLOCK");
     offer::videoButton(store.tryGun, "TryGun", {first.x + 8, frame.bottom + 34}, buttonSize);

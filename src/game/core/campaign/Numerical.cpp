@@ -136,8 +136,9 @@ float NumericalZombieModeManager::getPlayerDefense(int plevel, int curlevel)
     if (plevel == 0)
         return 0;
     const float full = withBonus(plevel, 0.2f) * 7 * 5;
-    Log::info("Player Defense:{}", full);
-    return curlevel < plevel ? float(curlevel) / float(plevel) * full : full;
+    const float scaled = float(curlevel) / float(plevel) * full;
+    Log::info("Player Defense:{}", scaled);
+    return curlevel < plevel ? scaled : full;
 }
 
 int NumericalZombieModeManager::needCoinsUpgrade(int plevel)

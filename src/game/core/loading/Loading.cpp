@@ -44,10 +44,7 @@ void Loading::HideLoadingDeleay()
 
 void Loading::ShowStartAd()
 {
-    AdsManager::ShowFullAdsNoAdKw([self = Ref<Loading>(this)] {
-        if (self)
-            self->HideLoading();
-    });
+    AdsManager::ShowFullAdsNoAdKw([this] { HideLoading(); });
 }
 
 void Loading::ShowWpRecoDelay()

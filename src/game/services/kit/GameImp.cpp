@@ -35,6 +35,13 @@ void ifPresent(const Ref<Screen>& screen, void (Screen::*grant)())
         (screen.get()->*grant)();
 }
 
+/// Without the offer on show, a repeated message would reopen a match that is paused or settled.
+void grantRevival()
+{
+    if (const Ref<ContinueUI> offer = ContinueUI::continueUIScript; offer && offer->isOpen())
+        offer->ContinueGame();
+}
+
 void grantDefense()
 {
     if (GameR::gameState == GameState::DEFENSEDLG)
@@ -54,7 +61,7 @@ void grant(RewardItem slot)
 {
     switch (slot) {
     case RewardItem::Revive:
-        return ifPresent(ContinueUI::continueUIScript, &ContinueUI::ContinueGame);
+        return grantRevival();
     case RewardItem::GetFreeMorG:
         return ifPresent(FreeMOrGUI::freeMOrGUIScript, &FreeMOrGUI::GetFreeMorG);
     case RewardItem::UnlockMap:

@@ -6,7 +6,7 @@ namespace kf {
 
 class WeaponR;
 
-/// What the tabbed and the missions set do alike.
+/// What the screen sets do alike.
 namespace MenuActions {
 
 inline constexpr int clipsPerPurchase = 5;

@@ -2,8 +2,6 @@
 
 #include "engine/math/Random.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Text.h"
-#include "engine/widgets/Slider.h"
 #include "game/core/GameR.h"
 #include "game/core/catalog/WeaponManagerR.h"
 #include "game/core/text/StringKw.h"
@@ -13,16 +11,8 @@
 #include "game/ui/menu/dialogs/Shop.h"
 
 #include <array>
-#include <cmath>
 
 namespace kf::GunOffers {
-
-namespace {
-
-/// The figures at which the bars are full.
-constexpr float bestForce = 75, bestShotInterval = 0.05f, bestReload = 1.5f, bestCapacity = 200;
-
-} // namespace
 
 WeaponR& weapon(GUNS gun)
 {
@@ -97,31 +87,10 @@ std::string_view pictureName(GUNS gun)
     return gun == GUNS::deagle ? "Deagle" : gun == GUNS::BOMB ? "Bomb" : nameOf(gun);
 }
 
-void showNumbers(const Object& screen, GUNS gun, std::string_view reloadUnit)
-{
-    const WeaponR& record = weapon(gun);
-    if (record.bSniper)
-        showNumber(screen, "line1", "Max", 1);
-    else
-        showNumber(screen, "line1", toText(record.attackPower()), record.attackPower() / bestForce);
-    // The roots keep the slowest and the smallest from showing an empty bar.
-    showNumber(screen, "line2", toText(record.FRATES), std::sqrt(bestShotInterval / record.FRATES));
-    showNumber(screen, "line3", toText(record.RELOAD).append(reloadUnit), bestReload / record.RELOAD);
-    showNumber(screen, "line4", toText(record.bulletsPerClip), std::sqrt(float(record.bulletsPerClip) / bestCapacity));
-}
-
-void showNumber(const Object& screen, std::string_view row, std::string value, float share)
-{
-    Object& line = Parts::find(screen, row);
-    Parts::setText(line, "value", std::move(value));
-    line.getInChildren<Slider>()->setValue(share);
-}
-
 void showVideoTerms(const Object& screen, GUNS gun)
 {
     Parts::setText(screen, "TryGun/WatchCount", fmt::format(StringKw::PlayGunOnce, nameOf(gun)));
     Parts::setText(screen, "TryGun/WatchedCount", fmt::format(StringKw::WatchVideo, 1));
-
     Parts::setText(screen, "Watch/WatchedCount",
                    fmt::format("Watched {} of {} Videos", weapon(gun).WatchedAds(), weapon(gun).watchAds));
 }

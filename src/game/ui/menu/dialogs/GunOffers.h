@@ -33,10 +33,6 @@ void announce(GUNS gun);
 
 /// The child of an offer's "front" that shows the gun.
 std::string_view pictureName(GUNS gun);
-/// Fills the rows "line1" to "line4" below `screen` with force, fire rate, reload time and capacity.
-void showNumbers(const Object& screen, GUNS gun, std::string_view reloadUnit = {});
-/// One such row: a label "value" over a bar.
-void showNumber(const Object& screen, std::string_view row, std::string value, float share);
 /// Words the buttons "TryGun" and "Watch" below `screen`.
 void showVideoTerms(const Object& screen, GUNS gun);
 std::string priceText(GUNS gun);

@@ -32,17 +32,12 @@ void NoCoins::UpdateNoCoins()
 void NoCoins::NoCoinsBtnResponse()
 {
     const std::string& name = BtnClick::btnname;
-    if (name == "Close") {
+    if (name == "Close")
         Show(false);
-    } else if (name == "OpenShop") {
+    else if (name == "OpenShop")
         ShopZZ::shopZZScript->ShowShop(true);
-    } else if (name == "Watch") {
-        const auto afterGrant = [self = Ref<NoCoins>(this)] {
-            if (self)
-                self->RewardCallBack();
-        };
-        AdsManager::ShowRewardAds(afterGrant, RewardItem::FreeCoins, nameOf(RewardItem::Default));
-    }
+    else if (name == "Watch")
+        AdsManager::ShowRewardAds([this] { RewardCallBack(); }, RewardItem::FreeCoins, nameOf(RewardItem::Default));
 }
 
 } // namespace kf

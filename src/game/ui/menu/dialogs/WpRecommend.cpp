@@ -11,6 +11,7 @@
 #include "game/ui/match/PauseUI.h"
 #include "game/ui/match/PlayUI.h"
 #include "game/ui/menu/dialogs/GetMsg.h"
+#include "game/ui/menu/dialogs/GunNumbers.h"
 #include "game/ui/menu/dialogs/GunOffers.h"
 #include "game/ui/menu/dialogs/Parts.h"
 #include "game/ui/menu/dialogs/WpRecommend2.h"
@@ -75,8 +76,12 @@ void WpRecommend::closeOffer()
 {
     if (!isOpen())
         return;
-    if (overPlay() && PlayUI::playUIScript)
+    if (overPlay() && PlayUI::playUIScript) {
+        // Showing the display resumes play, which has to wait for any dialog that lies over the offer.
+        const GameState onTop = GameR::gameState;
         PlayUI::playUIScript->ShowPlay(true);
+        GameR::SetGameState(onTop);
+    }
     restoreBanner();
     leaveWeaponMusic();
     if (const Ref<WpRecommend2> card = cardBeneath())
@@ -115,7 +120,7 @@ void WpRecommend::ShowWeapon(bool show)
 
 void WpRecommend::UpdateData()
 {
-    const Object& front = Parts::find(*root, "front");
+    Object& front = Parts::find(*root, "front");
     const WeaponR& weapon = GunOffers::weapon(curGun);
     const bool gift = curGun == GUNS::BOMB;
     const bool locked = !gift && !weapon.active;
@@ -132,7 +137,7 @@ void WpRecommend::UpdateData()
     Parts::setText(front, "GunName", weapon.name);
     Parts::setText(front, "Buy/Price", GunOffers::priceText(curGun));
     GunOffers::showVideoTerms(front, curGun);
-    GunOffers::showNumbers(front, curGun);
+    front.getInChildren<GunNumbers>()->show(weapon);
 }
 
 void WpRecommend::WpRecommendBtnResponse()
@@ -186,7 +191,7 @@ void WpRecommend::handOver()
 
 void WpRecommend::Reward()
 {
-    if (curGun == GUNS::NULL_)
+    if (!offersGun())
         return;
     if (GunOffers::countVideo(curGun))
         handOver();
@@ -196,7 +201,7 @@ void WpRecommend::Reward()
 
 void WpRecommend::TryGun()
 {
-    if (curGun == GUNS::NULL_)
+    if (!offersGun())
         return;
     beginTrial(curGun);
     handOver();

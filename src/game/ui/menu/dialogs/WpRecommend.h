@@ -40,6 +40,8 @@ public:
 private:
     void onCreate() override;
     void dismiss() override;
+    /// Now or last: neither the gift nor nothing, which no video is for.
+    bool offersGun() const { return int(curGun) < gunCount; }
     void openFor(GUNS gun);
     void closeOffer();
     void turnTo(GUNS gun);

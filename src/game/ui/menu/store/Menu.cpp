@@ -43,7 +43,7 @@ void Menu::welcomeBack()
 {
     Store::storeScript->ShowStore(true, Random::integer(0, 2) == 0 ? GameState::MAP : GameState::WEAPON);
     after(offerDelay, [] {
-        // Behind the loading screen the offer could never be closed, and the load would wait for it.
+        // Behind the loading screen the offer could not be seen, only heard.
         if (GameR::gameState != GameState::LOADINGTOPLAY)
             ShowWpReco();
     });
@@ -113,11 +113,7 @@ void Menu::ShowMoreGames()
 void Menu::DelayOpenExitDialog()
 {
     Log::info("DelayOpenExitDialog");
-    const auto afterAd = [self = Ref<Menu>(this)] {
-        if (self)
-            self->DelayOpenExitDialog2();
-    };
-    AdsManager::ShowFullAds(afterAd, true);
+    AdsManager::ShowFullAds([this] { DelayOpenExitDialog2(); }, true);
 }
 
 void Menu::DelayOpenExitDialog2()

@@ -10,6 +10,7 @@
 #include "game/core/text/StringKw.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/ui/framework/BtnClick.h"
+#include "game/ui/menu/dialogs/GunNumbers.h"
 #include "game/ui/menu/dialogs/GunOffers.h"
 #include "game/ui/menu/dialogs/Parts.h"
 #include "game/ui/menu/store/LevelS.h"
@@ -59,7 +60,7 @@ void RecommendUI::drawRecommended()
     price->text = GunOffers::priceText(curTjWp);
     recommandWpName->text = nameOf(curTjWp);
     showOnly(*recommandWp, curTjWp);
-    GunOffers::showNumbers(*recommand, curTjWp);
+    numbers->show(weapon);
 }
 
 void RecommendUI::ShowGun(const Object& pictures, GUNS gun, bool show)

@@ -5,6 +5,7 @@
 
 namespace kf {
 
+class GunNumbers;
 class Label;
 
 /// The loadout screen, inside the store's frame: the main and the sub gun beside a locked one that is recommended.
@@ -18,6 +19,7 @@ public:
     /// The panel of the recommended gun.
     Ref<Object> recommand;
     Ref<Label> mainWpName, subWpName, recommandWpName, price, watchVideo, watchedVideo;
+    Ref<GunNumbers> numbers;
     /// The recommended gun; `NULL_` when every gun is owned.
     GUNS curTjWp = GUNS::NULL_;
 

@@ -10,6 +10,7 @@
 
 namespace kf {
 
+class GunNumbers;
 class Label;
 class Slider;
 class Sprite;
@@ -34,7 +35,8 @@ public:
     std::array<Ref<Object>, gunCount> wps;
     Ref<Object> selectWpBg;
     Ref<Sprite> selectedWp;
-    Ref<Label> wpName, clipPrice;
+    Ref<Label> wpName, wpPrice, clipPrice;
+    Ref<GunNumbers> numbers;
     /// `equip` is the mark of an equipped gun; `tryGun` holds both video buttons.
     Ref<Object> equip, equipBtn, tryGun, unlockButton, buyClips;
 
@@ -99,9 +101,7 @@ private:
 
     void drawGunList();
     void drawGun();
-    void unlockGun();
     void equipGun();
-    void buyFiveClips();
 
     void drawDefense();
     void countKits(int change);

@@ -1,27 +1,20 @@
 #include "game/ui/menu/store/Store.h"
 
+#include "engine/platform/Text.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/core/GameR.h"
 #include "game/core/Saturated.h"
 #include "game/core/catalog/WeaponManagerR.h"
 #include "game/core/sound/GameSoundResR.h"
-#include "game/core/text/GameStringR.h"
 #include "game/services/ads/AdsManager.h"
-#include "game/ui/framework/ShowMessage.h"
+#include "game/ui/menu/common/MenuActions.h"
+#include "game/ui/menu/dialogs/GunNumbers.h"
 #include "game/ui/menu/dialogs/GunOffers.h"
 #include "game/ui/menu/dialogs/Parts.h"
-#include "game/ui/menu/dialogs/Shop.h"
 #include "game/ui/menu/dialogs/WpRecommend.h"
 
 namespace kf {
-
-namespace {
-
-constexpr int clipsPerPurchase = 5;
-constexpr float clipsOfAFullBar = 30;
-
-} // namespace
 
 void Store::ShowWeapon(bool bShow, bool bSetState)
 {
@@ -49,10 +42,9 @@ void Store::drawGun()
     drawGunList();
     selectedWp->spriteName = record.spriteName;
     wpName->text = record.name;
-    GunOffers::showNumbers(*weapon, curSWp, "S");
-    GunOffers::showNumber(*weapon, "line5", toText(record.clips), float(record.clips) / clipsOfAFullBar);
+    numbers->show(record, "S");
     GunOffers::showVideoTerms(*tryGun, curSWp);
-    Parts::setText(*unlockButton, "Price", GunOffers::priceText(curSWp));
+    wpPrice->text = GunOffers::priceText(curSWp);
     clipPrice->text = toText(getClips5Price());
 
     const bool equipped = record.active && GameR::weaponManager->CheckCurGunEquiped(curSWp);
@@ -68,24 +60,17 @@ void Store::WeaponBtnResponse(std::string_view name)
     if (const std::optional<int> number = Parts::numberOf(name, "LW", gunCount)) {
         curSWp = GUNS(*number - 1);
         ShowWeapon(true, true);
-    } else if (name == "UnlockButton") {
-        unlockGun();
+    } else if (name == "UnlockButton" && MenuActions::buyGun(curSWp)) {
+        drawGun();
     } else if (name == "EquipButton") {
         equipGun();
-    } else if (name == "BuyClipsButton") {
-        buyFiveClips();
+    } else if (name == "BuyClipsButton" && MenuActions::buyClips(GunOffers::weapon(curSWp))) {
+        drawGun();
     } else if (name == "Watch") {
         AdsManager::ShowRewardAds(RewardItem::WpFromStore);
     } else if (name == "TryGun") {
         AdsManager::ShowRewardAds(RewardItem::TryGunFromStore);
     }
-}
-
-void Store::unlockGun()
-{
-    if (GunOffers::buy(curSWp))
-        GunOffers::give(curSWp);
-    drawGun();
 }
 
 void Store::equipGun()
@@ -95,21 +80,9 @@ void Store::equipGun()
     GameR::gameSoundRes->PlayEquip();
 }
 
-void Store::buyFiveClips()
-{
-    WeaponR& record = GunOffers::weapon(curSWp);
-    if (!record.active) {
-        ShowMessage::msg->showMsg(GameStringR::cantBuyBullet);
-    } else if (const int bought = Shop::Buy(clipsPerPurchase, record.clipPrice, true)) {
-        record.addClips(bought);
-        GameR::gameSoundRes->PlayBuyBullet();
-        drawGun();
-    }
-}
-
 int Store::getClips5Price() const
 {
-    return saturated(std::int64_t(clipsPerPurchase) * GunOffers::weapon(curSWp).clipPrice);
+    return saturated(std::int64_t(MenuActions::clipsPerPurchase) * GunOffers::weapon(curSWp).clipPrice);
 }
 
 void Store::RewardWp()
