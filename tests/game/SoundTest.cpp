@@ -52,6 +52,7 @@ protected:
 
     void startMatch()
     {
+        GameR::startUp();
         build([&] { content::addMatchSounds(*host, 3); });
         GameR::SetGameState(GameState::GAMEPLAY);
         frames(1);

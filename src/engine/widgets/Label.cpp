@@ -7,7 +7,7 @@ namespace kf {
 const TextBlock& Label::laidOut()
 {
     const float unit = UiRoot::pixelsPerUnit();
-    block.set(text, {font, int(std::lround(fontSize * unit)), size * unit, wrap, tracking});
+    block.set(text, {font, int(std::lround(fontSize * unit)), size * unit, wrap, tracking, endsInUnit});
     return block;
 }
 

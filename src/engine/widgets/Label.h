@@ -17,6 +17,8 @@ public:
     Align align = Align::Centre;
     /// Lines also break between words, at the width of `size`.
     bool wrap = false;
+    /// The last letter is drawn small, so that a unit such as the S of "2.2S" is not taken for a digit.
+    bool endsInUnit = false;
     /// For text over the world.
     bool shadow = false;
 

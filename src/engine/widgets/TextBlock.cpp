@@ -13,6 +13,7 @@ namespace {
 
 constexpr int smallestSize = 5;
 constexpr float lineSpacing = 1.25f;
+constexpr float unitScale = 0.66f;
 
 /// Removes the first character of UTF-8 text.
 char32_t takeCharacter(std::string_view& text)
@@ -119,8 +120,10 @@ void TextBlock::draw(Vec2 origin, Align align, float scale, Color color) const
         Vec2 pen = glm::round(origin + Vec2(-line.width * indent, baseline) * scale);
         for (std::string_view rest = line.text; !rest.empty();) {
             const Font::Glyph& glyph = font->glyph(takeCharacter(rest));
+            // A unit stands at the far end of its place, which leaves a gap before it.
+            const float shrunk = format.endsInUnit && rest.empty() ? unitScale : 1;
             if (glyph.texture)
-                drawGlyph(glyph, pen, scale, color);
+                drawGlyph(glyph, pen + Vec2(glyph.advance * (1 - shrunk) * scale, 0), scale * shrunk, color);
             pen.x += (glyph.advance + letterGap) * scale;
         }
         baseline -= lineStep;

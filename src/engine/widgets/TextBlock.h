@@ -24,6 +24,8 @@ public:
         bool wrap = false;
         /// Room between letters, as a share of the size.
         float tracking = 0;
+        /// The last letter of a line is drawn small.
+        bool endsInUnit = false;
 
         bool operator==(const Format&) const = default;
     };

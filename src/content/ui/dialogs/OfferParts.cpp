@@ -54,8 +54,8 @@ GunNumbers& gunNumbers(Node parent, Vec2 at, Vec2 size, bool withClips)
         const float y = size.y * (0.5f - (float(line++) + 0.5f) / (withClips ? 5 : 4));
         const auto [value, bar] = statRow(property, "line" + toText(line), caption, {0, y}, size.x);
         value.object().name = "value";
-        // Not in the display face, whose S, for seconds, reads as a 5.
-        value.fontSize = 17;
+        value.font = Type::displayFont;
+        value.fontSize = 20;
         return {value, bar};
     };
     GunNumbers& numbers = property.add<GunNumbers>();

@@ -93,6 +93,7 @@ void addGunSheet(Store& store, const StoreFrame& frame, float from)
     store.wpName = label(sheet, "Name", "", {padding - half.x, half.y - 34}, Type::title.sized(42).left());
     store.numbers =
         offer::gunNumbers(sheet, {half.x - padding - numbersWidth / 2, 0}, {numbersWidth, size.y - 32}, true);
+    store.numbers->reload.value->endsInUnit = true;
 
     const float footer = frame.footerEnd() - from;
     const Vec2 buttonSize{(footer - gap) / 2, StoreFrame::footerHeight};
@@ -118,7 +119,7 @@ struct SupplyCard {
         const auto [x, width] = StoreFrame::column(frame.left, frame.right, index, 2);
         const Vec2 half{width / 2, frame.height() / 2};
         sheet = panel(page, "Card", {x, frame.middle()}, half * 2.f).object();
-        label(sheet, "Title", std::move(title), {20 - half.x, half.y - 32}, Type::title.left());
+        label(sheet, "Title", std::move(title), {20 - half.x, half.y - 44}, Type::title.left());
         pictureAt = {-half.x * 0.52f, 6};
         offer::glow(sheet, pictureAt, {190, 190}, faded(light, 0.35f));
         picture(sheet, "Picture", std::move(item), pictureAt, {132, 132});
