@@ -30,6 +30,8 @@ struct StoreFrame {
     float height() const { return top - bottom; }
     /// Where the footer's other buttons must end.
     float footerEnd() const { return right - playSize.x - gap; }
+    /// Under the coins: clear of the buttons that buy, and of the tutorial's arrows and notes.
+    Vec2 toastPlace() const { return Vec2{right, top + gap - 2} - kit::toastSize / 2.f; }
 };
 
 /// A picture of a map that fills `size`, and is cut off at its edges.

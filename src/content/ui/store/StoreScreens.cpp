@@ -86,10 +86,7 @@ void addStoreScreens(Object& uiRoot)
     addMapDialog(screens);
     addMenuTutorial(store);
     addLoadingScreens(screens);
-
-    // Under the coins: clear of the tabs' buttons, and of the tutorial's arrows and notes.
-    const StoreFrame frame;
-    moveToast(uiRoot, Vec2{frame.right, frame.top + StoreFrame::gap - 2} - toastSize / 2.f);
+    moveToast(uiRoot, StoreFrame().toastPlace());
 }
 
 } // namespace kf::content
