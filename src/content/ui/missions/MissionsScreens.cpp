@@ -93,7 +93,7 @@ void addMissionsScreens(Object& uiRoot)
     for (const Ref<BtnClick>& hub : screens.getAllInChildren<BtnClick>())
         hub->destroy();
     addProgressScreen(uiRoot);
-    liftToast(uiRoot);
+    moveToast(uiRoot, StoreFrame().toastPlace());
 }
 
 } // namespace kf::content

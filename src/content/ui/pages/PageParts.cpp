@@ -91,14 +91,6 @@ Button& backButton(Node parent, std::string name, Box& header)
     return button(parent, std::move(name), "BACK", box.at(), box.size());
 }
 
-void liftToast(Object& uiRoot)
-{
-    constexpr float height = 32;
-    Object& toast = *uiRoot.find("Toast");
-    toast.setLocalPosition({0, Frame().header.top + height / 2 + Box::gap / 2, 0});
-    toast.get<Sprite>()->size.y = height;
-}
-
 void showWhile(Node part, std::function<bool()> condition)
 {
     Selectable& watcher = group(part.object.parent(), part.object.name + " Switch").add<Selectable>();

@@ -42,9 +42,6 @@ Sprite& gunStand(kit::Node parent, std::string name, Box box);
 Sprite& outline(kit::Node parent, std::string name, Box box, Color color);
 Button& backButton(kit::Node parent, std::string name, Box& header);
 
-/// Moves the scene's toast into the free strip over the header; where it usually lies it would hide a page's buttons.
-void liftToast(Object& uiRoot);
-
 /// Keeps the part shown exactly while `condition` holds.
 void showWhile(kit::Node part, std::function<bool()> condition);
 

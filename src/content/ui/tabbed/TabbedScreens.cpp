@@ -113,7 +113,7 @@ void addTabbedScreens(Object& uiRoot)
     addBriefing(screens);
     addUpgradeDialogs(screens);
     addProgressScreen(uiRoot);
-    liftToast(uiRoot);
+    moveToast(uiRoot, StoreFrame().toastPlace());
 }
 
 void addTabbedMatchOffers(Object& uiRoot)
