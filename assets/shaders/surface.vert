@@ -56,8 +56,14 @@ mat4x3 placement()
 // For each lamp its position and inverse range, then its light.
 uniform vec4 lamps[2 * LAMPS];
 
-// People and guns stay readable in the darkest place.
-const vec3 leastAmbient = vec3(0.36, 0.36, 0.4);
+// Guns and things stay readable in the darkest place. People stand out from it, and take less of the sun in return.
+#if SKINNED
+const vec3 leastAmbient = vec3(0.76, 0.75, 0.76);
+const float sunShare = 0.65;
+#else
+const vec3 leastAmbient = vec3(0.46, 0.46, 0.5);
+const float sunShare = 1.0;
+#endif
 const float mostLampLight = 0.6;
 
 vec3 lampLight(vec3 position, vec3 normal)
@@ -77,7 +83,9 @@ void light(vec3 position, vec3 normal)
 {
     vec3 above = max(ambientAbove, leastAmbient);
     vec3 ambient = mix(max(ambientBelow, leastAmbient * 0.7), above, normal.y * 0.5 + 0.5);
-    vec3 lamp = lampLight(position, normal);
+    // Lamps fill only the room that the ambient light leaves.
+    vec3 lamp = lampLight(position, normal) * (1.0 - 0.8 * ambient);
+    air.y *= sunShare;
     float fill = saturate(dot(normal, towardFill));
     shade = ambient * (0.88 + 0.42 * fill) + lamp;
 
@@ -86,7 +94,7 @@ void light(vec3 position, vec3 normal)
     vec3 view = normalize(toEye);
     float glint = squared(squared(saturate(dot(reflect(-view, normal), towardFill))));
     float rim = squared(squared(1.0 - saturate(dot(view, normal)))) * saturate(normal.y + 0.5);
-    sheen = vec4((above + lamp) * (0.25 * glint + 0.3 * rim + 0.28 * squared(fill) + 0.03), 0.6 * saturate(air.y * 6.0)) * finish.x;
+    sheen = vec4((ambientAbove + 0.4 * lamp) * (0.25 * glint + 0.3 * rim + 0.28 * squared(fill) + 0.03), 0.6 * saturate(air.y * 6.0)) * finish.x;
 }
 #endif
 

@@ -17,11 +17,17 @@ bool isUnit(float length)
     return std::abs(length - 1) < Tolerance;
 }
 
+bool isSoundlyWeighted(const Vertex& vertex)
+{
+    const auto isUsedOrZero = [](int joint, int weight) { return weight > 0 || joint == 0; };
+    return std::accumulate(vertex.weights.begin(), vertex.weights.end(), 0) == 255
+           && std::ranges::equal(vertex.joints, vertex.weights, isUsedOrZero);
+}
+
 void expectSoundMesh(const MeshData& mesh, bool skinned)
 {
     const auto isSound = [&](const Vertex& vertex) {
-        return isUnit(glm::length(vertex.normal))
-               && (!skinned || std::accumulate(vertex.weights.begin(), vertex.weights.end(), 0) == 255);
+        return isUnit(glm::length(vertex.normal)) && (!skinned || isSoundlyWeighted(vertex));
     };
     EXPECT_FALSE(mesh.surfaces.empty());
     for (const Surface& surface : mesh.surfaces)

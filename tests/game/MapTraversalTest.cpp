@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Light.h"
 #include "game/core/Tags.h"
 #include "game/player/camera/SmoothMouseLook.h"
 #include "game/player/decoration/MovingPlatform.h"
@@ -86,6 +87,17 @@ TEST_F(MapTraversalTest, WhoeverFallsIntoWaterCanLeaveItByTheSteps)
     stand({8, -0.75f, 3.9f});
     EXPECT_TRUE(walker->water.inWater);
     EXPECT_TRUE(walkUntil([&] { return feet().z > 7; }));
+}
+
+TEST_F(MapTraversalTest, TheViewIsMurkyOnlyUnderWater)
+{
+    enter(1);
+    const Atmosphere& atmosphere = Environment::current()->atmosphere;
+    const float clearView = atmosphere.fogEnd;
+    stand({25, -4.4f, -40});
+    EXPECT_LT(atmosphere.fogEnd, 30);
+    stand({0, 0, -20});
+    EXPECT_EQ(atmosphere.fogEnd, clearView);
 }
 
 } // namespace

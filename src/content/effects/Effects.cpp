@@ -18,7 +18,7 @@ constexpr Blending additive = Blending::Additive;
 constexpr Vec3 embers{0.9f, 0.25f, 0.1f};
 constexpr Vec3 backwards{0, 180, 0};
 constexpr Vec3 upwards{-90, 0, 0};
-constexpr Color bloodRed = rgb(0xb01218);
+constexpr Color bloodRed = rgb(0xd0161c);
 constexpr Color bloodGreen = rgb(0x74c41f);
 
 /// Sprays that go off together. It holds their pictures, so that no copy has to read a file.
@@ -31,32 +31,39 @@ struct Burst {
 
     float duration() const { return std::ranges::max(sprays, {}, &Spray::lifetime).lifetime; }
 
-    Object& addTo(Object& effect) const
+    void addTo(Object& effect, const Pose& place) const
     {
         Object& nozzle = effect.addChild("Sprays");
-        nozzle.setLocalEuler(backwards);
+        nozzle.setLocalPose(place);
         for (const Spray& spray : sprays)
             addSpray(nozzle, spray);
-        return nozzle;
     }
 
     std::vector<Spray> sprays;
     std::vector<std::shared_ptr<Texture>> pictures;
 };
 
-Template burstEffect(std::string name, std::vector<Spray> sprays)
+/// A little way out of what was hit, and pointing away from it.
+Pose offTheSurface(Facing facing)
 {
-    return {std::move(name), [burst = Burst(std::move(sprays))](Object& effect) {
-                burst.addTo(effect);
+    constexpr float clearance = 0.12f;
+    const Quat outwards = fromEuler(facing == Facing::AsTheCamera ? backwards : Vec3{0});
+    return {outwards * Axis::forward * clearance, outwards};
+}
+
+Template burstEffect(std::string name, const Pose& place, std::vector<Spray> sprays)
+{
+    return {std::move(name), [place, burst = Burst(std::move(sprays))](Object& effect) {
+                burst.addTo(effect, place);
                 effect.add<DestroyEffect>().duration = burst.duration();
             }};
 }
 
 // clang-format off
-Template blood(std::string name, Color color, float scale)
+Template blood(std::string name, Facing facing, Color color, float scale)
 {
     const Color mist{Vec3(color), 0.55f};
-    return burstEffect(std::move(name), {
+    return burstEffect(std::move(name), offTheSurface(facing), {
         {.color = mist, .burst = 3, .lifetime = 0.6f, .size = 0.3f * scale, .growth = 2.6f, .speed = 0.9f * scale, .drag = 3},
         {.picture = "splash", .color = color, .burst = 2, .lifetime = 0.4f, .size = 0.35f * scale, .growth = 2.6f,
          .speed = 0.5f * scale, .gravity = 2, .fadeFrom = 0.4f},
@@ -131,36 +138,37 @@ ParticleSystem& addEndless(Object& object, float rate, const Spray& spray)
 } // namespace
 
 // clang-format off
-Template wallImpact()
+Template wallImpact(Facing facing)
 {
-    return burstEffect("WallImpact", {
-        {.color = rgb(0xd6cbb8, 0.75f), .burst = 4, .lifetime = 0.9f, .size = 0.25f, .growth = 3.2f, .speed = 1.8f,
+    return burstEffect("WallImpact", offTheSurface(facing), {
+        {.color = rgb(0xd6cbb8, 0.75f), .burst = 3, .lifetime = 0.8f, .size = 0.4f, .growth = 2.8f, .speed = 2.4f,
          .spread = 60, .gravity = -0.3f, .drag = 4, .spin = 60},
         {.picture = "chip", .color = rgb(0x5c554c), .burst = 7, .lifetime = 0.7f, .size = 0.06f, .speed = 4, .spread = 75,
          .gravity = 10, .spin = 700, .fadeFrom = 0.8f},
-        {.picture = "spark", .blending = additive, .color = rgb(0xffd88a), .burst = 8, .lifetime = 0.3f, .size = 0.025f,
+        {.picture = "spark", .blending = additive, .color = rgb(0xffd88a), .burst = 8, .lifetime = 0.3f, .size = 0.04f,
          .speed = 7, .spread = 85, .gravity = 8, .drag = 3, .streak = 0.03f, .fadeFrom = 0.5f, .fadeTint = embers},
-        {.picture = "flash", .blending = additive, .lifetime = 0.07f, .size = 0.42f}});
+        {.picture = "flash", .blending = additive, .lifetime = 0.08f, .size = 0.7f}});
 }
 
-Template redBlood()
+Template redBlood(Facing facing)
 {
-    return blood("RedBlood", bloodRed, 1);
+    return blood("RedBlood", facing, bloodRed, 1.15f);
 }
 
 Template greenBlood()
 {
-    return blood("GreenBlood", bloodGreen, 1);
+    return blood("GreenBlood", Facing::AsTheCamera, bloodGreen, 1.15f);
 }
 
 Template playerBlood()
 {
-    return blood("PlayerBlood", bloodRed, 0.5f);
+    return blood("PlayerBlood", Facing::AsTheCamera, bloodRed, 0.5f);
 }
 
 Template zombieExplosion()
 {
-    return burstEffect("ZombieExplosion", {
+    constexpr Vec3 headToChest{0, -0.45f, 0};
+    return burstEffect("ZombieExplosion", {headToChest}, {
         {.color = rgb(0x6f9a35, 0.6f), .burst = 6, .lifetime = 1.3f, .size = 0.9f, .growth = 2.2f, .speed = 2.6f,
          .gravity = -1.5f, .drag = 3, .spin = 40},
         {.picture = "splash", .color = bloodGreen, .burst = 5, .lifetime = 0.55f, .size = 0.9f, .growth = 2.2f, .speed = 3,
@@ -175,7 +183,7 @@ Template zombieExplosion()
 Template grenadeExplosion()
 {
     return {"GrenadeExplosion", [burst = Burst(blast()), bang = sound("explosion")](Object& effect) {
-                burst.addTo(effect).setLocalPosition(Axis::up * 0.4f);
+                burst.addTo(effect, {Axis::up * 0.4f});
                 auto& remover = effect.add<TimedObjectDestructor>();
                 remover.timeOut = std::max(burst.duration(), bang.length());
                 remover.bombClip = bang;

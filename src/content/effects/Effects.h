@@ -9,9 +9,12 @@ class ParticleSystem;
 
 namespace kf::content {
 
-// Copies of these remove themselves. Impacts and blood expect the camera's rotation, and spray back towards it.
-Template wallImpact();
-Template redBlood();
+/// How the game turns a copy of an impact, which has to spray out of what was hit either way.
+enum class Facing { AlongTheNormal, AsTheCamera };
+
+// Copies of these remove themselves. The green blood and the player's face as the camera does.
+Template wallImpact(Facing facing);
+Template redBlood(Facing facing);
 Template greenBlood();
 Template playerBlood();
 Template grenadeExplosion();

@@ -12,6 +12,7 @@
 #include "game/enemies/gunman/TerroristForBreakBomb.h"
 #include "game/enemies/gunman/TerroristForResuedHostage.h"
 #include "game/enemies/objectives/Hostage.h"
+#include "game/enemies/roles/Strafe.h"
 #include "game/enemies/sniper/GangsterAnimS.h"
 #include "game/enemies/sniper/GangsterS.h"
 #include "game/enemies/sniper/GangsterSoundControllerS.h"
@@ -92,6 +93,7 @@ void buildGangster(Object& person)
     gangster.shotGunShootPos = figure.part("ShotGunMuzzle");
     gangster.bfObj = figure.part("Body").get<MeshRenderer>();
     gangster.fireEffect = addMuzzleFire(person.addChild("FireEffect")).object();
+    figure.body.add<Strafe>();
     figure.makeEnemy();
 }
 
@@ -115,6 +117,7 @@ void arm(const Figure& figure, Role& role, Rifle& rifle)
     rifle.fireEffectParticleSystem = addMuzzleFire(figure.part(m4 ? "M4Muzzle" : "AK47Muzzle"));
     role.headObj = figure.part("Head");
     role.layerMask = Layers::Scenery;
+    figure.body.add<Strafe>();
     figure.makeEnemy();
 }
 

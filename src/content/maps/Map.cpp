@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Layers.h"
 #include "game/core/Tags.h"
+#include "game/player/decoration/Murk.h"
 #include "game/player/movement/Ladder.h"
 #include "game/player/movement/WaterZone.h"
 
@@ -71,10 +72,12 @@ void addZone(Object& object, std::string_view kind)
         return;
     }
     box.isTrigger = box.isStatic = true;
-    if (kind == "ladder")
+    if (kind == "ladder") {
         object.add<Ladder>();
-    else
+    } else {
         object.add<WaterZone>();
+        object.add<Murk>();
+    }
 }
 
 } // namespace

@@ -166,8 +166,8 @@ void addArsenal(Object& holder)
     holder.add<WeaponKeys>();
 
     auto& effects = holder.add<WeaponEffects>();
-    effects.hitEffect = wallImpact();
-    effects.bloodEffect = redBlood();
+    effects.hitEffect = wallImpact(Facing::AlongTheNormal);
+    effects.bloodEffect = redBlood(Facing::AlongTheNormal);
     effects.defaultImpactSounds = sounds("impact", 4);
 
     addSlot(weapons, "Unarmed").unarmed = true;

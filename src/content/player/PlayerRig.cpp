@@ -164,8 +164,8 @@ void addResources(Object& gameplay, const PlayerWeapons& holder)
     GameResR& resources = *gameplay.get<GameResR>();
     resources.weapons.assign(holder.weaponOrder.begin() + 1, holder.weaponOrder.end());
     resources.bombalone = thrownGrenade();
-    resources.hitWallEffect = wallImpact();
-    resources.bloodOutEffectRed = redBlood();
+    resources.hitWallEffect = wallImpact(Facing::AsTheCamera);
+    resources.bloodOutEffectRed = redBlood(Facing::AsTheCamera);
     resources.bloodOutEffectGreen = greenBlood();
     resources.playerbloodOutEffect = playerBlood();
     resources.zombieDieExplosion = zombieExplosion();

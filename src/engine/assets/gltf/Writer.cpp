@@ -173,10 +173,19 @@ private:
             attribute("COLOR_0", linearColor, TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT).normalized =
                 true;
         if (skinned) {
-            attribute("JOINTS_0", &Vertex::joints, TINYGLTF_TYPE_VEC4, Byte);
+            attribute("JOINTS_0", weightedJoints, TINYGLTF_TYPE_VEC4, Byte);
             attribute("WEIGHTS_0", &Vertex::weights, TINYGLTF_TYPE_VEC4, Byte).normalized = true;
         }
         return to;
+    }
+
+    /// glTF wants joint 0 wherever the weight is 0.
+    static decltype(Vertex::joints) weightedJoints(const Vertex& vertex)
+    {
+        auto joints = vertex.joints;
+        for (std::size_t i = 0; i < joints.size(); ++i)
+            joints[i] = vertex.weights[i] > 0 ? joints[i] : 0;
+        return joints;
     }
 
     static std::array<std::uint16_t, 4> linearColor(const Vertex& vertex)

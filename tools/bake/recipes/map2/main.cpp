@@ -7,9 +7,9 @@ namespace {
 
 constexpr Atmosphere LateAfternoon{
     .towardSun = {-0.68f, 0.48f, -0.55f},
-    .sunColor = {0.86f, 0.66f, 0.4f},
-    .ambientAbove = {0.53f, 0.58f, 0.7f},
-    .ambientBelow = {0.44f, 0.41f, 0.42f},
+    .sunColor = {0.79f, 0.6f, 0.35f},
+    .ambientAbove = {0.62f, 0.66f, 0.77f},
+    .ambientBelow = {0.53f, 0.48f, 0.47f},
     .fogColor = {0.82f, 0.77f, 0.72f},
     .fogStart = 30,
     .fogEnd = 700,

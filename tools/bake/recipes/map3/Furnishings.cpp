@@ -93,7 +93,7 @@ void tomb(const Site& site)
 /// A hooded knight who leans on his sword, 2.6 m high before scaling.
 void statue(const Site& site)
 {
-    const Brush stone = site.draw(Plaster, rgb(0xb4b8bc));
+    const Brush stone = site.draw(Concrete, rgb(0x6f7a86));
     site.solid(Stone.finish, Dressed).box({0, 0.2f, 0}, {1.2f, 0.4f, 1.1f}, 0.04f);
     site.collider(Footing::Dirt).rod({}, {0, 2.6f, 0}, 0.42f, 6);
     stone.scaled({1, 1, 0.72f})

@@ -204,7 +204,7 @@ std::vector<Outfit> gangsterOutfits()
             outfit("JuJi_BangFei_03", {.face = Face::Balaclava,
                                        .crown = Crown::Beanie,
                                        .shirt = {hue(0xffd016), Weave::Track},
-                                       .trousers = {hue(0x2b2d35), Weave::Track, hue(0xffd016)},
+                                       .trousers = {hue(0xf2c010), Weave::Track, hue(0x2b2d35)},
                                        .boots = hue(0xd8d8d4),
                                        .accent = hue(0x2e3038)}),
             outfit("2_2", {.skin = hue(0x9a6444),

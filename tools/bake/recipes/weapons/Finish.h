@@ -13,14 +13,14 @@ struct Finish {
 };
 
 namespace Finishes {
-inline constexpr Finish Gunmetal{Stuff::Metal, rgb(0x787a7c)};
-inline constexpr Finish Blued{Stuff::Metal, rgb(0x54575c)};
+inline constexpr Finish Gunmetal{Stuff::Metal, rgb(0x5d636b)};
+inline constexpr Finish Blued{Stuff::Metal, rgb(0x42464e)};
 inline constexpr Finish Steel{Stuff::Metal, rgb(0xb4b3b0)};
 inline constexpr Finish Brass{Stuff::Metal, rgb(0xe2b24e)};
 inline constexpr Finish Copper{Stuff::Metal, rgb(0xc9774a)};
 inline constexpr Finish Bronze{Stuff::Metal, rgb(0xa48d66)};
 inline constexpr Finish Lens{Stuff::Metal, rgb(0x16406a)};
-inline constexpr Finish Black{Stuff::Polymer, rgb(0x555658)};
+inline constexpr Finish Black{Stuff::Polymer, rgb(0x414448)};
 inline constexpr Finish Rubber{Stuff::Polymer, rgb(0x303236)};
 inline constexpr Finish Recess{Stuff::Polymer, rgb(0x17191d)};
 inline constexpr Finish Olive{Stuff::Polymer, rgb(0x728452)};

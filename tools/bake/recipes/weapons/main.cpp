@@ -35,9 +35,9 @@ Image sideView(const PosedModel& weapon, Vec3 angles, const Film& film)
 Image storePicture(const PosedModel& weapon)
 {
     const Atmosphere showcase{.towardSun = {0.55f, 0.75f, 0.35f},
-                              .sunColor = {0.85f, 0.8f, 0.72f},
-                              .ambientAbove = {0.9f, 0.95f, 1.05f},
-                              .ambientBelow = {0.55f, 0.55f, 0.6f}};
+                              .sunColor = {1, 0.95f, 0.85f},
+                              .ambientAbove = {1.05f, 1.1f, 1.18f},
+                              .ambientBelow = {0.7f, 0.7f, 0.75f}};
     return sideView(weapon, {7, -96, 0},
                     {.width = 768, .height = 288, .samples = 3, .transparent = true, .atmosphere = showcase});
 }

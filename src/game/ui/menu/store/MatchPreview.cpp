@@ -13,7 +13,7 @@ namespace kf {
 void MatchPreview::onEnable()
 {
     const MapR& map = GameR::mapManager->GetCurMap();
-    picture->spriteName = map.spriteName;
+    picture->spriteName = GameR::mapManager->curSceneName();
     mapName->text = map.name;
     level->text = fmt::format("LEVEL {}", GangsterManagerS::curSelectLevel);
 }
