@@ -1,5 +1,6 @@
 // Comes before every shader. Pictures and results have premultiplied alpha.
 precision highp float;
+precision highp sampler2D;
 precision highp sampler2DShadow;
 
 layout(std140) uniform View {

@@ -5,11 +5,14 @@ uniform sampler2DShadow shadowMap;
 in vec4 uv;
 in vec4 tint;
 in vec2 air;
+flat in vec3 haze;
 #if LIGHTMAPPED || LIT
 in vec3 shadowPoint;
+flat in vec3 sunlight;
 #endif
 #if LIGHTMAPPED
 in vec3 fromFlash;
+flat in vec3 flash;
 #elif LIT
 in vec3 shade;
 in vec4 sheen;
@@ -35,13 +38,13 @@ void main()
     color *= tint;
 
 #if LIGHTMAPPED
-    float flash = squared(squared(saturate(1.0 - dot(fromFlash, fromFlash))));
-    color.rgb *= texture(lightmap, uv.zw).rgb * 2.0 + sunColor * (air.y * texture(shadowMap, shadowPoint)) + flashLight * flash;
+    float nearFlash = squared(squared(saturate(1.0 - dot(fromFlash, fromFlash))));
+    color.rgb *= texture(lightmap, uv.zw).rgb * 2.0 + sunlight * (air.y * texture(shadowMap, shadowPoint)) + flash * nearFlash;
 #elif LIT
-    vec3 sun = sunColor * texture(shadowMap, shadowPoint);
+    vec3 sun = sunlight * texture(shadowMap, shadowPoint);
     float highlight = toThe16th(saturate(dot(normalize(toEye), mirroredSun)));
     color.rgb = color.rgb * (shade + sun * air.y) + (sheen.rgb + sun * (sheen.a * highlight)) * color.a;
 #endif
 
-    result = vec4(mix(color.rgb, fogColor * color.a, saturate(air.x)), color.a);
+    result = vec4(mix(color.rgb, haze * color.a, saturate(air.x)), color.a);
 }

@@ -17,11 +17,15 @@ out vec4 uv;
 out vec4 tint;
 // The haze, and the share of the sun that the surface faces.
 out vec2 air;
+// The flat ones only pass on colours of the view: a software rasteriser reads a uniform anew for every pixel.
+flat out vec3 haze;
 #if LIGHTMAPPED || LIT
 out vec3 shadowPoint;
+flat out vec3 sunlight;
 #endif
 #if LIGHTMAPPED
 out vec3 fromFlash;
+flat out vec3 flash;
 #elif LIT
 out vec3 shade;
 out vec4 sheen;
@@ -108,15 +112,18 @@ void main()
     vec4 paint = color * materialColor;
     tint = vec4(paint.rgb, finish.z) * saturate(paint.a);
     air = vec2((gl_Position.w - fogStart) * fogPerMetre, 0.0);
+    haze = fogColor;
 
 #if LIGHTMAPPED || LIT
     vec3 normal = normalize(mat3(place) * localNormal);
     normal *= finish.y * dot(normal, eye - position) < 0.0 ? -1.0 : 1.0;
     air.y = saturate(dot(normal, towardSun));
     shadowPoint = (toShadowMap * vec4(position + normal * shadowOffset, 1.0)).xyz;
+    sunlight = sunColor;
 #endif
 #if LIGHTMAPPED
     fromFlash = (position - flashPosition) * flashInverseRange;
+    flash = flashLight;
 #elif LIT
     light(position, normal);
 #endif

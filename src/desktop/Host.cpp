@@ -1,5 +1,6 @@
 #include "desktop/Host.h"
 
+#include "desktop/Heap.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/math/Random.h"
@@ -12,6 +13,7 @@ namespace kf::desktop {
 
 Host::Host(const Options& options) : phone(options.ads, options.inEea)
 {
+    tuneHeap();
     Log::setVerbose(options.verbose);
     Random::seed(options.seed);
     Screen::width = options.width;

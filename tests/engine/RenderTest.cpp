@@ -174,7 +174,7 @@ TEST(Font, CapitalsStandOnTheBaseline)
     EXPECT_NEAR(capital.centre().y, font.capHeight() / 2, 0.5f);
     EXPECT_LT(font.glyph('g').pixels.y, capital.y - 4);
     EXPECT_EQ(font.glyph(' ').texture, nullptr);
-    EXPECT_EQ(font.width("H×"), font.glyph('H').advance + font.glyph(U'×').advance);
+    EXPECT_EQ(font.advance(U'×'), font.glyph(U'×').advance);
 }
 
 using ParticleTest = EngineTest;

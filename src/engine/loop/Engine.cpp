@@ -60,8 +60,10 @@ void Engine::frame(float realSeconds)
 
 void Engine::draw(Rect viewport)
 {
-    if (std::exchange(preparedActivation, Scenes::activations()) != Scenes::activations())
+    if (std::exchange(preparedActivation, Scenes::activations()) != Scenes::activations()) {
+        Widgets::prepareScene();
         Renderer::prepareScene();
+    }
     Renderer::drawScene(viewport);
     Widgets::draw();
 }

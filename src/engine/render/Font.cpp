@@ -6,7 +6,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <bit>
 #include <deque>
 #include <map>
 
@@ -17,23 +16,12 @@ namespace {
 /// Clear pixels around each glyph, so that filtering neither cuts its edge nor reaches its neighbour.
 constexpr int margin = 1;
 constexpr int glyphsAcrossPage = 6;
+/// A page goes to the device again for each new glyph, so large sizes take many small ones.
+constexpr int largestPage = 256;
 
 Image blankImage(int width, int height)
 {
     return {width, height, Bytes(std::size_t(width) * height * 4)};
-}
-
-/// Removes one character from the front of `text`.
-char32_t takeCharacter(std::string_view& text)
-{
-    const auto lead = std::uint8_t(text.front());
-    const int ones = std::countl_one(lead);
-    const std::size_t length = std::clamp<std::size_t>(ones, 1, text.size());
-    char32_t character = lead & (0x7f >> ones);
-    for (const char next : text.substr(1, length - 1))
-        character = character << 6 | (next & 0x3f);
-    text.remove_prefix(length);
-    return character;
 }
 
 std::uint8_t coverage(const SDL_Surface& surface, int x, int y)
@@ -75,7 +63,7 @@ struct Metrics {
 } // namespace
 
 struct Font::Face {
-    Face(std::string_view file, int pixelSize) : pageSide(pixelSize * glyphsAcrossPage)
+    Face(std::string_view file, int pixelSize) : pageSide(std::min(pixelSize * glyphsAcrossPage, largestPage))
     {
         if (TTF_WasInit() || TTF_Init() == 0)
             font.reset(TTF_OpenFont(Assets::path(file).c_str(), pixelSize));
@@ -118,10 +106,10 @@ struct Font::Face {
         if (!pages.empty() && cursor.x + image.width > pages.back().width())
             cursor = {0, rowEnd};
         if (pages.empty() || cursor.y + image.height > pages.back().height() || image.width > pages.back().width()) {
-            pages.emplace_back(blankImage(pageSide, pageSide));
+            pages.emplace_back(openPage = std::make_shared<Image>(blankImage(pageSide, pageSide)));
             cursor = {0, rowEnd = 0};
         }
-        pages.back().paste(image, cursor.x, cursor.y);
+        paste(image);
         const float side = pages.back().width();
         const Rect uv{cursor.x / side, cursor.y / side, image.width / side, image.height / side};
         cursor.x += image.width;
@@ -129,9 +117,20 @@ struct Font::Face {
         return uv;
     }
 
+    void paste(const Image& image)
+    {
+        // The device's copy belongs to the image, so a changed page has to be a new one.
+        openPage = std::make_shared<Image>(std::move(*openPage));
+        pages.back() = Texture(openPage);
+        for (int y = 0; y < image.height; ++y)
+            std::copy_n(&image.rgba[y * image.width * 4], image.width * 4,
+                        &openPage->rgba[((cursor.y + y) * openPage->width + cursor.x) * 4]);
+    }
+
     std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font{nullptr, TTF_CloseFont};
     std::map<char32_t, Glyph> glyphs;
     std::deque<Texture> pages;
+    std::shared_ptr<Image> openPage;
     int pageSide;
     SDL_Point cursor{0, 0};
     int rowEnd = 0;
@@ -157,12 +156,9 @@ const Font::Glyph& Font::glyph(char32_t character)
     return found != face->glyphs.end() ? found->second : face->glyphs[character] = face->rasterise(character);
 }
 
-float Font::width(std::string_view text)
+float Font::advance(char32_t character) const
 {
-    float total = 0;
-    while (!text.empty())
-        total += glyph(takeCharacter(text)).advance;
-    return total;
+    return float(face->measure(character).advance);
 }
 
 float Font::lineHeight() const

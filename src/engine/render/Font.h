@@ -26,8 +26,8 @@ public:
     static Font& get(std::string_view file, int pixelSize);
 
     const Glyph& glyph(char32_t character);
-    /// Of one line of UTF-8.
-    float width(std::string_view text);
+    /// That of the glyph, without drawing it.
+    float advance(char32_t character) const;
     float lineHeight() const;
     /// Of a capital letter, for centring.
     float capHeight() const;

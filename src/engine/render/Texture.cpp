@@ -26,12 +26,17 @@ std::shared_ptr<Texture> Texture::load(std::string_view path)
         return found->second.texture;
     }
     const std::string file = std::string(path) + ".png";
-    std::optional<Image> image = Image::decode(Assets::bytes(file));
-    if (!image)
-        throw AssetError(file, "is not a picture");
-    auto texture = std::make_shared<Texture>(std::move(*image));
+    auto texture = std::make_shared<Texture>(decode(Assets::bytes(file), file));
     loadedFiles.emplace(path, LoadedFile{texture});
     return texture;
+}
+
+Texture Texture::decode(std::span<const std::uint8_t> bytes, std::string_view file)
+{
+    std::optional<Image> image = Image::decode(bytes);
+    if (!image)
+        throw AssetError(file, "is not a picture");
+    return Texture(std::move(*image));
 }
 
 void Texture::releaseUnused()
@@ -43,14 +48,5 @@ void Texture::releaseUnused()
 }
 
 Texture::Texture(Image image) : pixels(std::make_shared<const Image>(std::move(image))) { }
-
-void Texture::paste(const Image& patch, int left, int top)
-{
-    // The device's copy belongs to the image, so a changed picture has to be a new one.
-    Image changed = *pixels;
-    for (int y = 0; y < patch.height; ++y)
-        std::copy_n(&patch.rgba[y * patch.width * 4], patch.width * 4, &changed.rgba[((top + y) * width() + left) * 4]);
-    pixels = std::make_shared<const Image>(std::move(changed));
-}
 
 } // namespace kf

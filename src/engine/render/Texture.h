@@ -11,6 +11,8 @@ class Texture {
 public:
     /// The file `path`.png, such as "textures/2_2", shared by all who ask for it. Throws AssetError.
     static std::shared_ptr<Texture> load(std::string_view path);
+    /// From the content of `file`, on any thread. Throws AssetError.
+    static Texture decode(std::span<const std::uint8_t> bytes, std::string_view file);
     /// Forgets the loaded files that nothing holds and nobody has asked for since the last call.
     static void releaseUnused();
 
@@ -20,8 +22,6 @@ public:
     int width() const { return pixels->width; }
     int height() const { return pixels->height; }
     const std::shared_ptr<const Image>& image() const { return pixels; }
-    /// Overwrites a part of the picture, counted from its top left. The patch must fit.
-    void paste(const Image& patch, int left, int top);
 
 private:
     std::shared_ptr<const Image> pixels;

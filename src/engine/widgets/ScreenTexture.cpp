@@ -2,7 +2,8 @@
 
 #include "engine/platform/Application.h"
 #include "engine/render/Canvas.h"
-#include "engine/widgets/Sprite.h"
+#include "engine/scene/Object.h"
+#include "engine/widgets/SpriteFiles.h"
 
 namespace kf {
 
@@ -33,7 +34,7 @@ void ScreenTexture::drawAll()
     for (const Ref<ScreenTexture>& each : screenTextures) {
         if (!each || !each->running())
             continue;
-        if (const Texture* picture = Sprite::texture(each->spriteName))
+        if (const Texture* picture = SpriteFiles::find(each->spriteName))
             Canvas::rectangle(picture, each->shifted(), each->color);
     }
 }

@@ -1,13 +1,12 @@
 #include "engine/widgets/Sprite.h"
 
-#include "engine/assets/Files.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Texture.h"
+#include "engine/widgets/SpriteFiles.h"
 
 #include <glm/common.hpp>
 
 #include <array>
-#include <unordered_map>
 
 namespace kf {
 
@@ -71,24 +70,15 @@ void addFan(std::vector<Corner>& corners, Vec2 size, float amount)
 
 } // namespace
 
-const Texture* Sprite::texture(const std::string& name)
-{
-    static std::unordered_map<std::string, std::shared_ptr<Texture>> known;
-    const auto [entry, isNew] = known.try_emplace(name);
-    if (isNew && Assets::exists("sprites/" + name + ".png"))
-        entry->second = Texture::load("sprites/" + name);
-    return entry->second.get();
-}
-
 Vec2 Sprite::naturalSize(const std::string& name)
 {
-    const Texture* picture = texture(name);
+    const Texture* picture = SpriteFiles::find(name);
     return picture ? Vec2(picture->width(), picture->height()) / texelsPerUnit : Vec2{0};
 }
 
 void Sprite::draw(const Backdrop& backdrop)
 {
-    const Texture* picture = texture(spriteName);
+    const Texture* picture = SpriteFiles::find(spriteName);
     if (!picture && spriteName != solid)
         return;
     const Vec2 natural = picture ? naturalSize(spriteName) : size;

@@ -4,8 +4,6 @@
 
 namespace kf {
 
-class Texture;
-
 /// The picture "sprites/NAME.png", tinted by `color`. A name without a file draws nothing.
 class Sprite : public Widget {
 public:
@@ -13,8 +11,6 @@ public:
     static constexpr const char* solid = "solid";
     static constexpr float texelsPerUnit = 3;
 
-    /// Null if there is no such sprite. Each is read once, when it is first asked for.
-    static const Texture* texture(const std::string& name);
     /// In design units; zero if there is no such sprite.
     static Vec2 naturalSize(const std::string& name);
 

@@ -93,7 +93,7 @@ float TextBlock::widthOf(std::string_view line) const
 {
     float width = 0;
     while (!line.empty())
-        width += font->glyph(takeCharacter(line)).advance + letterGap;
+        width += font->advance(takeCharacter(line)) + letterGap;
     return std::max(width - letterGap, 0.f);
 }
 

@@ -4,7 +4,10 @@
 #include "engine/widgets/GuiFrame.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScreenTexture.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/SpriteFiles.h"
 #include "engine/widgets/Stack.h"
+#include "engine/widgets/UiRoot.h"
 
 namespace kf {
 
@@ -58,6 +61,16 @@ std::vector<std::string> Widgets::visibleTexts()
             texts.push_back(label->text);
     }
     return texts;
+}
+
+void Widgets::prepareScene()
+{
+    std::vector<std::string> names;
+    for (const Ref<UiRoot>& root : UiRoot::all()) {
+        for (const Ref<Sprite>& sprite : root->object().getAllInChildren<Sprite>())
+            names.push_back(sprite->spriteName);
+    }
+    SpriteFiles::keepOnly(names);
 }
 
 void Widgets::draw()

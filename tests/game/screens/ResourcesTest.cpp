@@ -1,5 +1,6 @@
 #include "engine/widgets/ScreenTexture.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/SpriteFiles.h"
 #include "game/core/catalog/PropManagerR.h"
 #include "game/core/catalog/WeaponManagerR.h"
 #include "support/GameTest.h"
@@ -13,7 +14,7 @@ protected:
     static void expectSprite(const std::string& name, std::string_view user)
     {
         const bool needsNoFile = name.empty() || name == "NULL" || name == Sprite::solid;
-        EXPECT_TRUE(needsNoFile || Sprite::texture(name)) << user << " names \"" << name << '"';
+        EXPECT_TRUE(needsNoFile || SpriteFiles::find(name)) << user << " names \"" << name << '"';
     }
 
     /// Of hidden screens too.

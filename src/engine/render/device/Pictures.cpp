@@ -55,17 +55,27 @@ Image withPowerOfTwoSides(Image image)
     return width == image.width && height == image.height ? std::move(image) : image.resized(width, height);
 }
 
-/// Repeats the last column and row until the sides are odd, and so no powers of two.
-Image withOddSides(const Image& image)
+/// Premultiplied, and shrunk by `halvings`. The last column and row are repeated until the sides are odd, and so no
+/// powers of two. It takes one pass, because a large picture may first be shown in the middle of a fight.
+Image flattened(const Image& image, int halvings)
 {
-    Image padded = filled(std::max(image.width, leastSide) | 1, std::max(image.height, leastSide) | 1, 0);
-    std::uint8_t* out = padded.rgba.data();
-    for (int y = 0; y < padded.height; ++y) {
-        out = std::copy_n(row(image, y), image.width * 4, out);
-        for (int x = image.width; x < padded.width; ++x)
-            out = std::copy_n(out - 4, 4, out);
+    const int step = 1 << halvings;
+    const auto shrunk = [step](int side) { return std::max((side + step - 1) / step, leastSide) | 1; };
+    Image flat = filled(shrunk(image.width), shrunk(image.height), 0);
+    std::uint8_t* out = flat.rgba.data();
+    for (int y = 0; y < flat.height; ++y) {
+        for (int x = 0; x < flat.width; ++x) {
+            glm::uvec4 sum(0);
+            for (int i = 0; i < step * step; ++i) {
+                const int column = std::min(x * step + (i & (step - 1)), image.width - 1);
+                const std::uint8_t* pixel = row(image, y * step + (i >> halvings)) + column * 4;
+                sum += glm::uvec4(pixel[0], pixel[1], pixel[2], 255) * unsigned(pixel[3]);
+            }
+            for (int c = 0; c < 4; ++c)
+                *out++ = ((sum[c] >> 2 * halvings) + 127) / 255;
+        }
     }
-    return padded;
+    return flat;
 }
 
 void uploadLevel(int level, const Image& image)
@@ -96,10 +106,7 @@ Pictures::Picture uploadTiled(const Image& source)
 
 Pictures::Picture uploadFlat(const Image& source, int halvings)
 {
-    Image image = premultiplied(source);
-    for (int i = 0; i < halvings; ++i)
-        image = halved(image);
-    image = withOddSides(image);
+    const Image image = flattened(source, halvings);
     Pictures::Picture picture = upload(Unit::Picture, image, GL_LINEAR, GL_CLAMP_TO_EDGE);
     picture.extent = Vec2(source.width, source.height) / float(1 << halvings) / Vec2(image.width, image.height);
     return picture;

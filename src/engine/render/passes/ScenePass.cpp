@@ -36,28 +36,28 @@ void ScenePass::prepare(const Camera& camera)
 void ScenePass::draw(const Camera& camera, Rect viewport)
 {
     const Lighting lighting;
-    if (!shadows)
+    if (!shadowsDrawn)
         drawShadowMap(lighting);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
 
     const Camera* front = overlayCamera();
     if (front) {
         collect(overlay, View::of(*front), lighting);
-        surfaces.look(overlay.view(), lighting, *shadows);
+        surfaces.look(overlay.view(), lighting, shadows);
         surfaces.drawSkinned(overlay, lighting);
         surfaces.drawRigid(overlay, lighting);
     }
     collect(world, View::of(camera), lighting);
     drawWorld(camera, lighting);
     if (front) {
-        surfaces.look(overlay.view(), lighting, *shadows);
+        surfaces.look(overlay.view(), lighting, shadows);
         surfaces.drawBlended(overlay, lighting);
     }
 }
 
 void ScenePass::forgetScene()
 {
-    shadows.reset();
+    shadowsDrawn = false;
     world.begin({});
     overlay.begin({});
 }
@@ -66,21 +66,22 @@ void ScenePass::drawShadowMap(const Lighting& lighting)
 {
     auto casters = MeshRenderer::shown();
     std::erase_if(casters, [](const MeshRenderer* renderer) { return !renderer->isStatic || !renderer->mesh(); });
-    shadows.emplace(casters, lighting.atmosphere.towardSun);
+    shadows.cover(casters, lighting.atmosphere.towardSun);
 
-    world.begin(shadows->view());
+    world.begin(shadows.view());
     for (const MeshRenderer* caster : casters)
         world.addUnculled(*caster);
     world.finish();
-    surfaces.look(world.view(), lighting, *shadows);
-    shadows->beginDrawing();
+    surfaces.look(world.view(), lighting, shadows);
+    shadows.beginDrawing();
     surfaces.drawDepth(world);
-    shadows->endDrawing();
+    shadows.endDrawing();
+    shadowsDrawn = true;
 }
 
 void ScenePass::drawWorld(const Camera& camera, const Lighting& lighting)
 {
-    surfaces.look(world.view(), lighting, *shadows);
+    surfaces.look(world.view(), lighting, shadows);
     surfaces.drawRigid(world, lighting);
     sky.draw(camera, lighting.atmosphere.sky);
     // People are many triangles but few pixels: the scenery is being filled in while they are set up.

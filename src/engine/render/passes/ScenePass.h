@@ -29,7 +29,8 @@ private:
     Sprites sprites;
     SurfacePass surfaces;
     SkyPass sky;
-    std::optional<ShadowMap> shadows;
+    ShadowMap shadows;
+    bool shadowsDrawn = false;
 };
 
 } // namespace kf::render

@@ -49,7 +49,15 @@ Bounds boundsWithoutStrays(std::vector<Vec3> points)
 
 } // namespace
 
-ShadowMap::ShadowMap(std::span<MeshRenderer* const> casters, Vec3 towardSun)
+ShadowMap::ShadowMap()
+{
+    bindTexture(Unit::ShadowMap, depth);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, side, side);
+    setSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+}
+
+void ShadowMap::cover(std::span<MeshRenderer* const> casters, Vec3 towardSun)
 {
     sunView.eye.rotation = lookRotation(-towardSun);
     const Mat4 toSun = glm::inverse(sunView.eye.matrix());
@@ -61,11 +69,6 @@ ShadowMap::ShadowMap(std::span<MeshRenderer* const> casters, Vec3 towardSun)
         glm::orthoLH_NO(box.low.x, box.high.x, box.low.y, box.high.y, box.low.z - depthMargin, box.high.z + depthMargin)
         * toSun;
     texel = std::max(box.size().x, box.size().y) / side;
-
-    bindTexture(Unit::ShadowMap, depth);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, side, side);
-    setSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 }
 
 void ShadowMap::beginDrawing() const

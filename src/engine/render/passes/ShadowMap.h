@@ -12,8 +12,10 @@ namespace kf::render {
 /// The depth of the static scenery as the sun sees it.
 class ShadowMap {
 public:
+    ShadowMap();
+
     /// Covers the lightmapped part of `casters`, which is where play happens, or else all of them.
-    ShadowMap(std::span<MeshRenderer* const> casters, Vec3 towardSun);
+    void cover(std::span<MeshRenderer* const> casters, Vec3 towardSun);
 
     /// What is drawn from `view` between these two calls casts the shadows.
     void beginDrawing() const;
