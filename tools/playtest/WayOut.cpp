@@ -1,5 +1,6 @@
 #include "playtest/WayOut.h"
 
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Time.h"
 #include "game/core/GameManagerR.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int mostMoves = 400;
 constexpr int searchingFinger = 20;
+constexpr Key editorPauseKey = Key::P;
 constexpr float frameSeconds = 0.1f;
 
 /// Of each screen set, with a button that shows it to be uncovered.
@@ -42,6 +44,12 @@ void pass(desktop::Host& host, int frames)
         host.frame(frameSeconds);
 }
 
+void strike(Key key)
+{
+    InputFeed::key(key, true);
+    InputFeed::key(key, false);
+}
+
 std::vector<Move> possibleMoves(Playtest& game)
 {
     desktop::Host& host = game.host;
@@ -52,6 +60,8 @@ std::vector<Move> possibleMoves(Playtest& game)
                              host.fingerUp(searchingFinger, pixel);
                          }});
     }
+    if (Application::isEditor)
+        moves.push_back({"the pause key", [] { strike(editorPauseKey); }});
     moves.push_back({"waiting", [&host] { pass(host, 10); }});
     return moves;
 }
