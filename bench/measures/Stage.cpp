@@ -64,8 +64,8 @@ void Stage::loadBy(std::string_view button)
 
 void Stage::enterMatch()
 {
-    Scenes::load(GameR::mapManager->curSceneName());
-    game.step();
+    for (const auto load = Scenes::loadAsync(GameR::mapManager->curSceneName()); !load->done;)
+        game.step();
 }
 
 void Stage::reinforce(int count)

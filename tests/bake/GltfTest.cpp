@@ -57,7 +57,7 @@ TEST(Gltf, ADamagedFileIsAnAssetError)
 {
     const Bytes whole = Gltf::write(sampleModel());
     EXPECT_THROW(Gltf::read({}, "empty"), AssetError);
-    EXPECT_THROW(Gltf::read(std::span(whole).first(whole.size() / 2), "half"), AssetError);
+    EXPECT_THROW(Gltf::read({whole.begin(), whole.begin() + whole.size() / 2}, "half"), AssetError);
 
     ModelData strayCorner = sampleModel();
     strayCorner.meshes[0].surfaces[0].indices[0] = 9999;

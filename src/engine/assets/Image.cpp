@@ -61,7 +61,7 @@ std::optional<std::uint32_t> longerJpegSide(ByteView bytes)
 
 std::optional<Image> toImage(Picture picture)
 {
-    if (picture)
+    if (picture && picture->format->format != SDL_PIXELFORMAT_RGBA32)
         picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!picture || picture->w <= 0 || picture->h <= 0)
         return {};

@@ -128,7 +128,7 @@ struct ModelData {
 
 /// Binary glTF 2.0. `read` throws AssetError naming `file`.
 namespace Gltf {
-ModelData read(std::span<const std::uint8_t> glb, std::string_view file);
+ModelData read(std::vector<std::uint8_t> glb, std::string_view file);
 std::vector<std::uint8_t> write(const ModelData& model);
 } // namespace Gltf
 

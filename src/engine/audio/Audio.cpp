@@ -85,6 +85,12 @@ void Audio::renderLoopback(std::span<float> stereo)
         openMixer->render(stereo);
 }
 
+void Audio::releaseUnused()
+{
+    if (openMixer)
+        openMixer->releaseUnused();
+}
+
 void Audio::update()
 {
     if (openingMixer.valid() && openingMixer.wait_for(std::chrono::seconds(0)) == std::future_status::ready)

@@ -101,6 +101,8 @@ void close();
 void setSuspended(bool suspended);
 /// With the loopback device: fills `stereo` with the next samples of the mix, at 44100 Hz.
 void renderLoopback(std::span<float> stereo);
+/// Forgets the sound files that are not being played.
+void releaseUnused();
 /// Called by the engine, once a frame.
 void update();
 

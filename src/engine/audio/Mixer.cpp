@@ -85,6 +85,7 @@ Mixer::Ticket Mixer::start(std::string_view file, float fromSecond, const Voicin
     const Buffer& buffer = bufferOf(file);
     Voice& voice = spareVoice();
     voice.ticket = ++lastTicket;
+    voice.buffer = buffer.name;
     voice.seconds = buffer.seconds;
     alSourceStop(voice.source);
     alSourcei(voice.source, AL_BUFFER, ALint(buffer.name));
@@ -118,6 +119,20 @@ void Mixer::setSuspended(bool suspended)
     device->suspended = suspended;
     if (!device->loopback)
         (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device->handle);
+}
+
+void Mixer::releaseUnused()
+{
+    for (Voice& voice : voices) {
+        if (voice.secondsLeft() == 0)
+            alSourcei(voice.source, AL_BUFFER, voice.buffer = 0);
+    }
+    std::erase_if(buffers, [this](const auto& entry) {
+        const bool unused = std::ranges::find(voices, entry.second.name, &Voice::buffer) == voices.end();
+        if (unused)
+            alDeleteBuffers(1, &entry.second.name);
+        return unused;
+    });
 }
 
 void Mixer::render(std::span<float> stereo)

@@ -35,6 +35,8 @@ public:
     void adjust(Ticket ticket, const Voicing& voicing);
     void stop(Ticket ticket);
     void setSuspended(bool suspended);
+    /// Forgets the files that no voice is playing.
+    void releaseUnused();
     /// For the loopback device.
     void render(std::span<float> stereo);
 
@@ -46,6 +48,7 @@ private:
     };
     struct Voice {
         unsigned source = 0;
+        unsigned buffer = 0;
         Ticket ticket = 0;
         float seconds = 0;
         bool loop = false;

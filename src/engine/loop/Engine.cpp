@@ -54,6 +54,7 @@ void Engine::frame(float realSeconds)
 
     if (sceneChanged) {
         releaseUnusedModels();
+        Audio::releaseUnused();
         Prefs::checkpoint();
     }
 }

@@ -161,11 +161,6 @@ float Font::advance(char32_t character) const
     return float(face->measure(character).advance);
 }
 
-float Font::lineHeight() const
-{
-    return float(TTF_FontLineSkip(face->font.get()));
-}
-
 float Font::capHeight() const
 {
     return float(face->measure('H').top);

@@ -28,7 +28,6 @@ public:
     const Glyph& glyph(char32_t character);
     /// That of the glyph, without drawing it.
     float advance(char32_t character) const;
-    float lineHeight() const;
     /// Of a capital letter, for centring.
     float capHeight() const;
 

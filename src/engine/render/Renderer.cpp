@@ -54,11 +54,6 @@ void Renderer::stop()
     delete std::exchange(device, nullptr);
 }
 
-bool Renderer::started()
-{
-    return device;
-}
-
 bool Renderer::inSoftware()
 {
     return render::isSoftwareRasteriser();

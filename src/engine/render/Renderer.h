@@ -9,7 +9,6 @@ namespace kf::Renderer {
 /// Throws AssetError for a missing or broken shader.
 void start();
 void stop();
-bool started();
 /// Whether the current context draws without a graphics card. It may be asked before `start`.
 bool inSoftware();
 

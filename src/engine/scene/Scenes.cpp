@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/assets/ModelData.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/World.h"
@@ -48,6 +49,9 @@ bool preloadNextPiece(Request& loading)
 void activate(const Request& next)
 {
     World::clearScene();
+    // A restart finds its models again, and preloaded ones have no holder yet. Otherwise the old make room for the new.
+    if (next.scene != active && next.preloaded == 0)
+        releaseUnusedModels();
     active = next.scene;
     ++activationCount;
     Clock::markSceneLoad();

@@ -22,6 +22,8 @@ public:
     /// The picture keeps its own shape, as large as fits in `size`.
     bool keepAspect = false;
     Fill fill = Fill::FromLeft;
+    /// The picture is read with the scene, even while it is hidden. Not for one of many that are seldom shown.
+    bool loadsAhead = true;
 
     /// The share that is drawn, clamped to 0..1.
     float fillAmount() const { return filled; }

@@ -67,8 +67,10 @@ void Widgets::prepareScene()
 {
     std::vector<std::string> names;
     for (const Ref<UiRoot>& root : UiRoot::all()) {
-        for (const Ref<Sprite>& sprite : root->object().getAllInChildren<Sprite>())
-            names.push_back(sprite->spriteName);
+        for (const Ref<Sprite>& sprite : root->object().getAllInChildren<Sprite>()) {
+            if (sprite->loadsAhead)
+                names.push_back(sprite->spriteName);
+        }
     }
     SpriteFiles::keepOnly(names);
 }

@@ -23,7 +23,7 @@ std::vector<std::string> visibleTexts();
 
 /// Called by the engine, once a frame.
 void dispatchInput();
-/// Called by the engine when a scene is new: keeps only the pictures of its sprites, the hidden ones too.
+/// Called by the engine when a scene is new: keeps only the pictures of its sprites, those of hidden screens too.
 void prepareScene();
 /// Called by the engine: draws screen textures, widgets and the immediate-mode GUI on the canvas.
 void draw();

@@ -37,7 +37,9 @@ Sprite& glow(Node parent, Vec2 at, Vec2 size, Color color)
 
 Sprite& gunPicture(Node parent, std::string name, GUNS gun, Vec2 at, Vec2 size)
 {
-    return picture(parent, std::move(name), std::string(nameOf(gun)), at, size);
+    Sprite& offered = picture(parent, std::move(name), std::string(nameOf(gun)), at, size);
+    offered.loadsAhead = false;
+    return offered;
 }
 
 void gunPictures(Node front, Vec2 at, Vec2 size)

@@ -49,16 +49,20 @@ Label& supplyCount(const Button& button)
 
 void addScope(Object& hud, PlayUI& display)
 {
-    constexpr float side = UiRoot::designSize.y;
+    constexpr float side = UiRoot::designSize.y, reticle = 220;
+    constexpr Vec2 post{120, 4};
     const Vec2 screen = UiRoot::screenSize();
     Object& scope = kit::hidden(kit::group(hud, "Scope"));
     kit::raise(scope, -1);
     kit::sprite(scope, "Lens", "scope", {0, 0}, {side, side});
+    kit::sprite(scope, "Reticle", "scope_reticle", {0, 0}, {reticle, reticle});
     // The masks overlap the lens by a unit, so that no seam shows.
     const Vec2 margin = (screen - side) / 2.f + 1.f;
     for (const float sign : {-1.f, 1.f}) {
         kit::rectangle(scope, "Mask", {sign * (screen.x - margin.x) / 2, 0}, {margin.x, screen.y}, Colors::black);
         kit::rectangle(scope, "Mask", {0, sign * (screen.y - margin.y) / 2}, {side, margin.y}, Colors::black);
+        kit::rectangle(scope, "Post", {sign * (reticle + post.x) / 2, 0}, post, Colors::black);
+        kit::rectangle(scope, "Post", {0, sign * (reticle + post.x) / 2}, {post.y, post.x}, Colors::black);
     }
     display.slight = scope;
 
@@ -179,7 +183,7 @@ void addOffers(Object& hud, PlayUI& display)
     kit::sprite(offer, "Glow", "glow", {0, 5}, {96, 34}, faded(Palette::text, 0.55f));
     for (int i = 0; i < gunCount; ++i) {
         const std::string gun(nameOf(GUNS(i)));
-        kit::hidden(kit::picture(offer, gun, gun, {0, 5}, {88, 32}));
+        kit::hidden(kit::picture(offer, gun, gun, {0, 5}, {88, 32})).loadsAhead = false;
     }
     kit::label(offer, "Label", "NEW GUN", {0, -15}, Type::caption.sized(10).tinted(Palette::amber));
 

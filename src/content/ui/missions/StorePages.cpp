@@ -20,7 +20,7 @@ Object& addGunRow(Object& list, GUNS gun, Box box)
     auto [face, inside] = choice(list, "WeaponW" + toText(int(gun) + 1), box);
     panel(face, "lock", {0, 0}, box.size(), Skin::selected);
     const Box stand = inside.cutLeft(112);
-    offer::gunPicture(face, "Sprite", gun, stand.at(), stand.size());
+    offer::gunPicture(face, "Sprite", gun, stand.at(), stand.size()).loadsAhead = true;
     text(face, "Name", "", inside.cutTop(20), Type::heading.sized(20).right());
     priceTag(face, "Price", inside.cutRight(76));
     return face;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <future>
+#include <utility>
 
 namespace kf::Gltf {
 
@@ -365,10 +366,12 @@ tinygltf::Model parse(ByteView glb)
 
 } // namespace
 
-ModelData read(std::span<const std::uint8_t> glb, std::string_view file)
+ModelData read(Bytes glb, std::string_view file)
 {
     try {
-        return Reader(parse(glb)).read();
+        // The file is let go before the model is built, which lowers the peak of memory.
+        const tinygltf::Model parsed = parse(std::exchange(glb, {}));
+        return Reader(parsed).read();
     } catch (const std::exception& fault) {
         throw AssetError(file, std::string("is damaged: ") + fault.what());
     }
