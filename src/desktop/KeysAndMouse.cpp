@@ -27,15 +27,6 @@ constexpr std::pair<Key, std::string_view> buttonKeys[] = {
 constexpr float zoomPerNotch = 0.125f;
 constexpr int fireFinger = FirstKey + int(Key::MouseLeft);
 
-std::optional<Widgets::Reachable> findControl(std::string_view name)
-{
-    for (const Widgets::Reachable& control : Widgets::reachable()) {
-        if (control.object->name == name)
-            return control;
-    }
-    return std::nullopt;
-}
-
 Vec2 stickRest()
 {
     return Vec2(Screen::width, Screen::height) * Vec2(0.17f, 0.24f);
@@ -70,7 +61,7 @@ void KeysAndMouse::keyInPlay(Key key, bool down)
     if (!down)
         return InputFeed::fingerUp(finger);
     for (const auto& [boundKey, name] : buttonKeys) {
-        if (const auto button = boundKey == key ? findControl(name) : std::nullopt) {
+        if (const auto button = boundKey == key ? Widgets::findReachable(name) : std::nullopt) {
             InputFeed::fingerDown(finger, button->pixel);
             // A button acts when its finger lifts, but a key should act when it goes down.
             if (finger != fireFinger)
@@ -94,7 +85,7 @@ void KeysAndMouse::wheel(float notches)
     if (!captured()) {
         if (!host.inBackground())
             InputFeed::wheel(notches);
-    } else if (const auto control = findControl("CameraFovS")) {
+    } else if (const auto control = Widgets::findReachable("CameraFovS")) {
         const Slider& slider = *control->object->get<Slider>();
         const Rect track = slider.pixels();
         const float value = clamp01(slider.value() - notches * zoomPerNotch);

@@ -14,9 +14,11 @@ ModelData sampleModel()
         2);
     const int root = builder.node("Root", -1, {{1, 2, 3}, fromEuler({10, 20, 30})});
     const int body = builder.node("Body", root);
-    builder.brush(body).with(glow, rgb(0x336699)).boundTo(0).box({1, 0, 0}, {1, 2, 3}, 0.1f);
+    builder.brush(body).with(glow, rgb(0x336699)).box({1, 0, 0}, {1, 2, 3}, 0.1f);
     ModelData& data = builder.data;
     data.nodes[body].skin = 0;
+    for (Vertex& vertex : data.meshes[0].surfaces[0].vertices)
+        vertex.weights = {255, 0, 0, 0};
     data.nodes[root].notes["surface"] = "Wood";
     data.nodes[root].lamp = LampData{{1, 0.5f, 0.25f}, 2, 7};
     data.skins.push_back({{root}, {data.nodes[root].pose.matrix()}});

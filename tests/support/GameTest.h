@@ -44,6 +44,12 @@ protected:
         seconds(0.3f);
     }
 
+    void tapAll(std::initializer_list<std::string_view> buttons)
+    {
+        for (const std::string_view button : buttons)
+            tap(button);
+    }
+
     /// Sits through the video that is up, and returns to the game.
     void watchVideo()
     {

@@ -29,7 +29,6 @@ struct ClipState {
     float length = 0;
 
     float normalizedTime() const { return length > 0 ? time / length : 0; }
-    void setNormalizedTime(float fraction) { time = fraction * length; }
 };
 
 /// Plays clips by name, in game time, on the objects below its own. Naming a clip that it lacks throws.
@@ -51,7 +50,6 @@ public:
     void addClips(std::shared_ptr<const ModelData> model);
     void addClip(std::string name, float length, std::vector<ValueTrack> tracks);
 
-    bool has(std::string_view clip) const;
     ClipState& state(std::string_view clip);
 
     /// Both stop the other clips, at once or over `fadeTime`. Neither rewinds a clip that is running; a finished one

@@ -4,6 +4,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 
+#include <functional>
 #include <vector>
 
 namespace kf {

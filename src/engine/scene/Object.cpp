@@ -263,7 +263,6 @@ void Object::updateWorld() const
 {
     world = parentObject ? parentObject->pose() * local : local;
     worldIsStale = false;
-    ++version;
 }
 
 } // namespace kf

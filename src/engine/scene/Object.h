@@ -162,12 +162,6 @@ public:
     void lookAt(Vec3 target) { setRotation(lookRotation(target - position())); }
     /// Turns about its own axes.
     void rotate(Quat turn) { setLocalRotation(glm::normalize(local.rotation * turn)); }
-    /// Differs from its last value whenever the pose in the world may have changed.
-    std::uint32_t poseVersion() const
-    {
-        pose();
-        return version;
-    }
 
 private:
     friend class World;
@@ -199,7 +193,6 @@ private:
 
     Pose local;
     mutable Pose world;
-    mutable std::uint32_t version = 0;
     mutable bool worldIsStale = true;
     bool ownActive = true;
     bool isActive = true;

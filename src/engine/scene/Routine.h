@@ -2,7 +2,6 @@
 
 #include <coroutine>
 #include <exception>
-#include <functional>
 #include <utility>
 
 namespace kf {
@@ -12,15 +11,10 @@ struct Wait {
     static Wait seconds(float duration);
     static Wait realSeconds(float duration);
     static Wait nextFrame() { return {}; }
-    /// After this frame's GUI calls.
-    static Wait endOfFrame() { return {Kind::EndOfFrame}; }
-    /// `condition` is asked once a frame. Capture by reference only: GCC 12 destroys a captured copy twice.
-    static Wait until(std::function<bool()> condition) { return {Kind::Condition, 0, std::move(condition)}; }
 
-    enum class Kind { NextFrame, EndOfFrame, GameTime, RealTime, Condition };
+    enum class Kind { NextFrame, GameTime, RealTime };
     Kind kind = Kind::NextFrame;
     double due = 0;
-    std::function<bool()> condition;
 };
 
 /// The return type of a coroutine that a component can `start`. Its parameters must be values, not references.

@@ -58,10 +58,6 @@ bool waitIsOver(const Wait& wait)
         return Clock::gameSeconds() >= wait.due;
     case Wait::Kind::RealTime:
         return Clock::realSeconds() >= wait.due;
-    case Wait::Kind::Condition:
-        return wait.condition();
-    case Wait::Kind::EndOfFrame:
-        break;
     }
     return false;
 }
@@ -113,13 +109,6 @@ void Scheduler::runDue()
     for (StartedRoutine& started : routines)
         resumeIf(started,
                  [&] { return started.suspendedInFrame < Clock::frame() && waitIsOver(started.routine.wait()); });
-}
-
-void Scheduler::runEndOfFrame()
-{
-    auto started = routines.begin();
-    for (auto left = routines.size(); left > 0; --left, ++started)
-        resumeIf(*started, [&] { return started->routine.wait().kind == Wait::Kind::EndOfFrame; });
 }
 
 void Scheduler::sweep()

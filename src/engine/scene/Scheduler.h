@@ -15,7 +15,6 @@ void stopRoutines(const Component& owner, std::optional<std::string_view> name =
 
 /// Makes the calls that are due, earliest first, and then resumes the routines whose wait is over.
 void runDue();
-void runEndOfFrame();
 /// Forgets what has ended or lost its component. No routine may be running.
 void sweep();
 

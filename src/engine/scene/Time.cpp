@@ -9,12 +9,11 @@ namespace kf {
 namespace {
 
 constexpr float longestFrame = 0.1f;
-constexpr float smoothing = 0.2f;
 
 struct {
     long frame = 0;
     double game = 0, real = 0, sceneLoad = 0, unstepped = 0;
-    float delta = 0, realDelta = 0, smoothUnscaled = 0, smoothDelta = 0;
+    float delta = 0, realDelta = 0;
     float scale = 1;
     bool stepping = false;
 } clocks;
@@ -24,8 +23,6 @@ struct {
 void Clock::advance(float realSeconds)
 {
     const float unscaled = std::min(realSeconds, longestFrame);
-    clocks.smoothUnscaled += (unscaled - clocks.smoothUnscaled) * (clocks.frame == 0 ? 1 : smoothing);
-    clocks.smoothDelta = clocks.smoothUnscaled * clocks.scale;
     clocks.realDelta = realSeconds;
     clocks.delta = unscaled * clocks.scale;
     clocks.real += realSeconds;
@@ -53,7 +50,6 @@ double Clock::realSeconds() { return clocks.real; }
 float Time::now() { return float(clocks.game); }
 float Time::sinceSceneLoad() { return float(clocks.game - clocks.sceneLoad); }
 float Time::delta() { return clocks.stepping ? physicsStep : clocks.delta; }
-float Time::smoothDelta() { return clocks.smoothDelta; }
 float Time::real() { return float(clocks.real); }
 float Time::realDelta() { return clocks.realDelta; }
 float Time::scale() { return clocks.scale; }

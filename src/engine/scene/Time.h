@@ -9,8 +9,6 @@ float now();
 float sinceSceneLoad();
 /// Game time since the last frame; inside a physics step, the step's length.
 float delta();
-/// `delta` averaged over the last few frames.
-float smoothDelta();
 float real();
 float realDelta();
 

@@ -136,7 +136,6 @@ void World::runScheduled()
 
 void World::endFrame()
 {
-    Scheduler::runEndOfFrame();
     // Nothing is drawn before it has started.
     runStarts();
     destroyDoomed();

@@ -15,15 +15,12 @@ public:
     static void run(Phase phase);
     /// Delayed calls and routines.
     static void runScheduled();
-    /// Ends the frame's routines and destroys what was asked to go.
+    /// Starts what the frame added, and destroys what was asked to go.
     static void endFrame();
 
     /// Destroys at once what does not survive a scene change, or everything.
     static void clearScene() { destroyTopObjects(false); }
     static void clearAll() { destroyTopObjects(true); }
-
-    /// In the order in which they became top objects.
-    static std::span<Object* const> topObjects() { return tops(); }
 
     /// Tells whether anything listened.
     template <class Arg>
@@ -46,6 +43,7 @@ private:
     friend class Component;
     friend class Object;
 
+    /// In the order in which they became top objects.
     static std::vector<Object*>& tops();
     static void adopt(Component& component);
     /// Makes the creation, enable or disable calls that the component's state asks for.

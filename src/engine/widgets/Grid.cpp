@@ -22,11 +22,8 @@ void Grid::layOut()
 {
     int index = 0;
     for (Object* child : object().children()) {
-        if (!child->activeSelf())
-            continue;
-        const int row = columns > 0 ? index / columns : 0;
-        const int column = index++ - row * columns;
-        child->setLocalPosition({float(column) * cell.x, float(-row) * cell.y, 0});
+        if (child->activeSelf())
+            child->setLocalPosition({float(index++) * cellWidth, 0, 0});
     }
 }
 

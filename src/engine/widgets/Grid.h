@@ -1,16 +1,13 @@
 #pragma once
 
-#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
 namespace kf {
 
-/// Lays out its object's active children in rows, rightwards and downwards, the first on the object itself.
+/// Lays out its object's active children in a row, rightwards, the first on the object itself.
 class Grid : public Component {
 public:
-    Vec2 cell{0};
-    /// 0 for a single row.
-    int columns = 0;
+    float cellWidth = 0;
 
     /// Lays out now, and again once the children destroyed in this frame are gone.
     void reposition();

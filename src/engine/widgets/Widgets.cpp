@@ -45,6 +45,15 @@ std::vector<Widgets::Reachable> Widgets::reachable()
     return found;
 }
 
+std::optional<Widgets::Reachable> Widgets::findReachable(std::string_view name)
+{
+    for (const Reachable& control : reachable()) {
+        if (control.object->name == name)
+            return control;
+    }
+    return std::nullopt;
+}
+
 Ref<Object> Widgets::objectAt(Vec2 pixel)
 {
     const Widget* widget = Stack().at(pixel);

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Object.h"
 
+#include <optional>
+
 /// The toolkit as a whole.
 namespace kf::Widgets {
 
@@ -16,6 +18,8 @@ struct Reachable {
 
 /// For hosts: the buttons, sliders and entries that a finger can reach now, in the order of the scene.
 std::vector<Reachable> reachable();
+/// The first of those whose object has this name.
+std::optional<Reachable> findReachable(std::string_view name);
 /// What a finger at that pixel would land on, blockers included.
 Ref<Object> objectAt(Vec2 pixel);
 /// The texts on show.

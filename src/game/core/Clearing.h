@@ -4,6 +4,7 @@
 
 namespace kf {
 
+/// Destroys every active object that has one of these tags.
 inline void destroyTagged(std::initializer_list<std::string_view> tags)
 {
     for (const std::string_view tag : tags) {

@@ -10,12 +10,6 @@ namespace kf {
 /// The game on one of its screen sets.
 class MenuSetTest : public GameTest {
 protected:
-    void taps(std::initializer_list<std::string_view> buttons)
-    {
-        for (const std::string_view button : buttons)
-            tap(button);
-    }
-
     void setCoins(int coins)
     {
         profile().setCoins(coins);
@@ -38,7 +32,7 @@ protected:
 
     void leaveMatch()
     {
-        taps({"Pause", "Exit"});
+        tapAll({"Pause", "Exit"});
         ASSERT_TRUE(runUntil(GameR::inMenuScene, 10));
         frames(2);
     }

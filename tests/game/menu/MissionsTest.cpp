@@ -28,8 +28,8 @@ protected:
 TEST_F(Missions, LeadsIntoEachModeAndBack)
 {
     open();
-    taps({"SettingBtn", "Sensitivity", "SmoothSpeed", "LevelBtn", "01CompetitiveBtn", "mission01", "Reduce", "Add",
-          "AiSlider"});
+    tapAll({"SettingBtn", "Sensitivity", "SmoothSpeed", "LevelBtn", "01CompetitiveBtn", "mission01", "Reduce", "Add",
+            "AiSlider"});
     tap("PlayBtn");
     expectMatch("map1", GameMode::CompetitiveMode);
     EXPECT_EQ(GangsterQModeManager::gangstersCount, 3);
@@ -38,13 +38,13 @@ TEST_F(Missions, LeadsIntoEachModeAndBack)
     EXPECT_NEAR(Prefs::getFloat(GameR::smoothSpeedStr), 1.02f, 0.02f);
     returnToMainMenu();
 
-    taps({"PlayBtn", "02BreakBombBtn", "mission02", "PlayBtn"});
+    tapAll({"PlayBtn", "02BreakBombBtn", "mission02", "PlayBtn"});
     expectMatch("map2", GameMode::BreakBomb);
     returnToMainMenu();
 
-    taps({"PlayBtn", "03RescueHostageBtn", "mission03", "PlayBtn"});
+    tapAll({"PlayBtn", "03RescueHostageBtn", "mission03", "PlayBtn"});
     EXPECT_TRUE(shows("Rescue Hostages:1"));
-    taps({"CloseBtn", "PlayBtn", "PlayBtn"});
+    tapAll({"CloseBtn", "PlayBtn", "PlayBtn"});
     expectMatch("map3", GameMode::HostageRescue);
     EXPECT_EQ(HostageRescueModeManager::curSelectLevel, 1);
     returnToMainMenu();
@@ -53,7 +53,7 @@ TEST_F(Missions, LeadsIntoEachModeAndBack)
 TEST_F(Missions, WinsLeadBackAndShowInTheGridAndTheRanks)
 {
     open();
-    taps({"PlayBtn", "02BreakBombBtn", "PlayBtn"});
+    tapAll({"PlayBtn", "02BreakBombBtn", "PlayBtn"});
     expectMatch("map2", GameMode::BreakBomb);
     leaveByResultScreen(true);
     seconds(1.1f);
@@ -61,11 +61,11 @@ TEST_F(Missions, WinsLeadBackAndShowInTheGridAndTheRanks)
     tap("PlayBtn");
     EXPECT_EQ(BreakBombModeManager::curSelectLevel, 2);
     EXPECT_TRUE(Parts::find(*StoreFps1::storeScript->missions.level, "Level1/Stars1").activeSelf());
-    taps({"01CompetitiveBtn", "PlayBtn"});
+    tapAll({"01CompetitiveBtn", "PlayBtn"});
     expectMatch("map2", GameMode::CompetitiveMode);
     leaveByResultScreen(true);
 
-    taps({"PlayBtn", "rankBtn"});
+    tapAll({"PlayBtn", "rankBtn"});
     EXPECT_EQ(StoreFps1::storeScript->levelModes[1]->text, "2");
     EXPECT_EQ(StoreFps1::storeScript->customModes[0]->text, "0");
     EXPECT_EQ(StoreFps1::storeScript->customModes[1]->text, "1");
@@ -77,23 +77,23 @@ TEST_F(Missions, TheGridMarksTheHighestLevelAndTakesOnlyReachedOnes)
 {
     open();
     GameR::modeManager->setBombBreakModeLevel(1, 11);
-    taps({"PlayBtn", "02BreakBombBtn"});
+    tapAll({"PlayBtn", "02BreakBombBtn"});
     EXPECT_EQ(BreakBombModeManager::curSelectLevel, 11);
-    taps({"PreBtn", "NextBtn", "PreBtn", "Level2"});
+    tapAll({"PreBtn", "NextBtn", "PreBtn", "Level2"});
     EXPECT_EQ(BreakBombModeManager::curSelectLevel, 2);
-    taps({"NextBtn", "Level1", "Level3"});
+    tapAll({"NextBtn", "Level1", "Level3"});
     EXPECT_EQ(BreakBombModeManager::curSelectLevel, 10);
 
     LevelInfoFps1::levelInfoFps1->ShowLevelInfo(true);
     EXPECT_TRUE(shows("Defuse Bombs:"));
-    taps({"CloseBtn", "rankBtn"});
+    tapAll({"CloseBtn", "rankBtn"});
     EXPECT_TRUE(shows("11"));
 }
 
 TEST_F(Missions, ShowingTheSkillSliderKeepsTheSkill)
 {
     open();
-    taps({"PlayBtn", "01CompetitiveBtn"});
+    tapAll({"PlayBtn", "01CompetitiveBtn"});
     for (int ai = 0; ai <= 100; ++ai) {
         GangsterQModeManager::ai = ai;
         StoreFps1::storeScript->ShowLevel(false);
@@ -105,18 +105,18 @@ TEST_F(Missions, SellsGunsClipsAndMaps)
 {
     open();
     GameR::mapManager->GetMapByIndex(2).setActive(false);
-    taps({"PlayBtn", "mission03"});
+    tapAll({"PlayBtn", "mission03"});
     EXPECT_TRUE(GameR::mapManager->GetCurMap().Active());
     expectCoins(2998);
 
-    taps({"weaponBtn", "WeaponW3", "BuyBtn", "Close"});
+    tapAll({"weaponBtn", "WeaponW3", "BuyBtn", "Close"});
     EXPECT_FALSE(gun(GUNS::AK47).active || reachable("EquipBtn"));
     setCoins(7777);
-    taps({"BuyBtn", "BuyClipBtn"});
+    tapAll({"BuyBtn", "BuyClipBtn"});
     EXPECT_EQ(profile().curSelectedSubGun, GUNS::AK47);
     EXPECT_EQ(gun(GUNS::AK47).clips, 5 + 5);
     expectCoins(7777 - 6000 - 900);
-    taps({"WeaponW1", "EquipBtn"});
+    tapAll({"WeaponW1", "EquipBtn"});
     EXPECT_EQ(profile().curSelectedSubGun, GUNS::M16);
 }
 
@@ -138,7 +138,7 @@ TEST_F(Missions, TheFreeCoinsVideoPaysCoinsWhateverWasAskedForLast)
 {
     open("on");
     GameImp::fr = RewardItem::Medical;
-    taps({"ShopBtn", "FreeCoinsBtn"});
+    tapAll({"ShopBtn", "FreeCoinsBtn"});
     watchVideo();
     tap("OK");
     expectCoins(5000);
@@ -148,17 +148,17 @@ TEST_F(Missions, TheFreeCoinsVideoPaysCoinsWhateverWasAskedForLast)
 TEST_F(Missions, TheEditorGetsItsFreeCoinsWithoutAVideo)
 {
     launch({"--menu", "missions", "--editor"});
-    taps({"ShopBtn", "FreeCoinsBtn"});
+    tapAll({"ShopBtn", "FreeCoinsBtn"});
     expectCoins(10'003'000);
 }
 
 TEST_F(Missions, ExitAsksFirst)
 {
     open();
-    taps({"ExitBtn", "Close"});
+    tapAll({"ExitBtn", "Close"});
     EXPECT_EQ(GameR::gameState, GameState::MENU);
     EXPECT_FALSE(Application::quitRequested);
-    taps({"ExitBtn", "Exit"});
+    tapAll({"ExitBtn", "Exit"});
     EXPECT_TRUE(Application::quitRequested);
 }
 

@@ -35,12 +35,6 @@ protected:
         tap("Play");
     }
 
-    void tapAll(std::initializer_list<std::string_view> buttons)
-    {
-        for (const std::string_view button : buttons)
-            tap(button);
-    }
-
     void watch(std::string_view button)
     {
         tap(button);

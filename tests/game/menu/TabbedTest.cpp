@@ -33,14 +33,14 @@ protected:
 
     void chooseMode(std::string_view button)
     {
-        taps({"SwitchMode", button, "BeginButtom"});
+        tapAll({"SwitchMode", button, "BeginButtom"});
         declineGift();
     }
 
     /// From a tab of the frame.
     void chooseMap(std::string_view button)
     {
-        taps({"BeginButtom", "BeginButtom"});
+        tapAll({"BeginButtom", "BeginButtom"});
         seconds(1.5f);
         tap(button);
     }
@@ -58,20 +58,20 @@ TEST_F(Tabbed, LeadsIntoEachModeAndBack)
 {
     chooseMode("competivebtn");
     chooseMap("2Map");
-    taps({"BeginButtom", "OK"});
+    tapAll({"BeginButtom", "OK"});
     expectMatch("map2", GameMode::CompetitiveMode);
     returnToFrame();
 
     chooseMode("zombiebtn");
     chooseMap("3Map");
-    taps({"BeginButtom", "BeginButtom", "Start"});
+    tapAll({"BeginButtom", "BeginButtom", "Start"});
     EXPECT_TRUE(reachable("UpgradeHold"));
     tap("OK");
     expectMatch("map3", GameMode::ZombieMode);
     returnToFrame();
 
     // With both recommended guns owned there is nothing to advise.
-    taps({"LiBao", "Get"});
+    tapAll({"LiBao", "Get"});
     chooseMode("elitebtn");
     chooseMap("1Map");
     tap("BeginButtom");
@@ -84,7 +84,7 @@ TEST_F(Tabbed, AWonZombieLevelOpensTheNextAndALostOneCanBePlayedAgain)
     chooseMode("zombiebtn");
     for (const auto& [level, win] : {std::pair{1, true}, {2, false}, {2, true}}) {
         chooseMap("3Map");
-        taps({"BeginButtom", "BeginButtom", "Start", "OK"});
+        tapAll({"BeginButtom", "BeginButtom", "Start", "OK"});
         expectMatch("map3", GameMode::ZombieMode);
         EXPECT_EQ(ZombieQModeManager::curSelectLevel, level);
         leaveByResultScreen(win);
@@ -121,15 +121,15 @@ TEST_F(Tabbed, FiltersAndSlotsOpenTheirGunsAndProps)
         {"1HeavyWeapon", "AK47"}, {"4Snipe", "AWP"}, {"2Pace", "M16"}, {"6MainGun", "AWP"}, {"7SubGun", "M16"}};
     WeaponUI& weapons = *WeaponUI::weaponUIScript;
     for (const auto& [filter, first] : firstGuns) {
-        taps({"Weapon1", filter});
+        tapAll({"Weapon1", filter});
         EXPECT_EQ(weapons.wpName->text, first) << filter;
     }
     weapons.ShowWeapon(QWPType::SHOTGUN);
     EXPECT_TRUE(weapons.wpInsArray.all().empty());
 
-    taps({"1Equip", "5MainWeapon", "ClipSprite"});
+    tapAll({"1Equip", "5MainWeapon", "ClipSprite"});
     EXPECT_TRUE(shows("Weapons Not Yet Unlocked Can't Buy Bullets"));
-    taps({"BeginButtom", "Add5", "ButtonBuy#3"});
+    tapAll({"BeginButtom", "Add5", "ButtonBuy#3"});
     EXPECT_EQ(GameR::propManager->getArmor(2).count, 1);
     EXPECT_TRUE(shows("Equiped"));
 }
@@ -153,15 +153,15 @@ TEST_F(Tabbed, OnlyReachedZombieLevelsOpenAndEveryStepLeadsBack)
     GameR::modeManager->SetZombieModeLevel(9);
     chooseMode("zombiebtn");
     chooseMap("2Map");
-    taps({"BeginButtom", "LevelSprite#3"});
+    tapAll({"BeginButtom", "LevelSprite#3"});
     EXPECT_EQ(GameR::gameState, GameState::LEVEL) << "level 10 is locked";
     tap("LevelSprite#1");
     EXPECT_EQ(ZombieQModeManager::curSelectLevel, 8);
     EXPECT_TRUE(shows("Kill Ultimate Bosses:1"));
-    taps({"Close", "BackSprite", "BackBtn", "BackBottom", "BackButton"});
+    tapAll({"Close", "BackSprite", "BackBtn", "BackBottom", "BackButton"});
     EXPECT_EQ(GameR::gameState, GameState::MODE);
 
-    taps({"BeginButtom", "BeginButtom", "BeginButtom", "BeginButtom", "SwitchMode", "BeginButtom"});
+    tapAll({"BeginButtom", "BeginButtom", "BeginButtom", "BeginButtom", "SwitchMode", "BeginButtom"});
     EXPECT_FALSE(shows("ZOMBIE CAMPAIGN"));
 }
 
@@ -178,11 +178,11 @@ TEST_F(Tabbed, ALockedMapIsShownButNotChosen)
 TEST_F(Tabbed, SellsAGunItsUpgradesAndClips)
 {
     setCoins(12'777);
-    taps({"BeginButtom", "UnlockGold"});
+    tapAll({"BeginButtom", "UnlockGold"});
     EXPECT_EQ(profile().curSelectedSubGun, GUNS::AK47);
     expectCoins(6777);
 
-    taps({"Replace2", "Equip"});
+    tapAll({"Replace2", "Equip"});
     EXPECT_EQ(profile().curSelectedSubGun, GUNS::M16);
     tap("Weapon1");
     for (int press = 0; press < 6; ++press)
@@ -204,16 +204,16 @@ TEST_F(Tabbed, SellsPropsAndBundlesWithTheClipsToThrowTheirGrenades)
 {
     PropManagerR& props = *GameR::propManager;
     setCoins(5777);
-    taps({"1Equip", "3Item2", "ButtonBuy#2"});
+    tapAll({"1Equip", "3Item2", "ButtonBuy#2"});
     EXPECT_EQ(props.getCurSelectedGrenades().index, 1);
     EXPECT_EQ(props.getCurSelectedGrenadesCount(), 1);
     EXPECT_EQ(gun(GUNS::BOMB).clips, 2 + 1);
     tap("ButtonEquip#1");
     EXPECT_EQ(props.getCurSelectedGrenades().index, 0);
-    taps({"2Item1", "ButtonBuy"});
+    tapAll({"2Item1", "ButtonBuy"});
     expectCoins(5777 - 300 - 250);
 
-    taps({"2Shop", "buy4"});
+    tapAll({"2Shop", "buy4"});
     expectCoins(227);
     EXPECT_EQ(props.getGrenade(0).count, 3 + 5);
     EXPECT_EQ(gun(GUNS::BOMB).clips, 3 + 5);
@@ -227,9 +227,9 @@ TEST_F(Tabbed, SeventeenPaymentsBuyADefenseLevelAndTheLastCoinsAreNeverTaken)
 {
     constexpr int firstPayment = 61, secondPayment = 67;
     setCoins(17 * firstPayment + secondPayment);
-    taps({"3Nature", "UpgradeBtn"});
+    tapAll({"3Nature", "UpgradeBtn"});
     game->hold("UpgradeHold", 8);
-    taps({"OK", "UpgradeBtn"});
+    tapAll({"OK", "UpgradeBtn"});
     EXPECT_NEAR(profile().levelUpgrade, 0.48f, 0.001f);
     game->hold("UpgradeHold", 60);
     EXPECT_EQ(profile().level, 1);
@@ -239,18 +239,18 @@ TEST_F(Tabbed, SeventeenPaymentsBuyADefenseLevelAndTheLastCoinsAreNeverTaken)
 
 TEST_F(Tabbed, EachGiftIsTakenOnce)
 {
-    taps({"LiBao", "Get"});
+    tapAll({"LiBao", "Get"});
     GiftUI::giftUIScript->getGiftRet3();
     expectCoins(23'000);
     EXPECT_EQ(profile().curSelectedSubGun, GUNS::AK47);
     EXPECT_EQ(profile().curSelectedGun, GUNS::AWP);
 
-    taps({"CoinsBtn", "Close", "Get"});
+    tapAll({"CoinsBtn", "Close", "Get"});
     NewPGiftUI::newpGiftUIScript->getNewPGiftRet();
     expectCoins(28'000);
     EXPECT_EQ(gun(GUNS::BOMB).clips, 2 + 20);
     EXPECT_FALSE(reachable("LiBao") || reachable("NewPLiBao"));
-    taps({"CoinsBtn", "Close"});
+    tapAll({"CoinsBtn", "Close"});
     EXPECT_EQ(GameR::gameState, GameState::WEAPON);
 }
 
@@ -269,11 +269,11 @@ TEST_F(Tabbed, AMatchOffersTheGunAndTheGiftByButtonOrKey)
         tap(back);
     }
 
-    taps({"RecommandWP", "Unlock", "Close"});
+    tapAll({"RecommandWP", "Unlock", "Close"});
     EXPECT_EQ(GameR::gameState, GameState::WPTJ) << "3000 coins do not pay for it";
-    taps({"OK", "NewGift", "Get"});
+    tapAll({"OK", "NewGift", "Get"});
     EXPECT_EQ(profile().curSelectedGun, GUNS::AWP);
-    taps({"RecommandWP", "Unlock"});
+    tapAll({"RecommandWP", "Unlock"});
     EXPECT_EQ(profile().curSelectedGun, GUNS::AK47);
     EXPECT_EQ(profile().getCoins(), 3000 + 5000 - 6000);
     EXPECT_TRUE(GameR::playing());
@@ -283,11 +283,11 @@ TEST_F(Tabbed, AMatchOffersTheGunAndTheGiftByButtonOrKey)
 TEST_F(Tabbed, SmallPanelsReturnToTheirTabAndLeaveAnUntouchedSliderAlone)
 {
     GameR::sensitivityValue = 1.5f;
-    taps({"2Shop", "KeFu", "OK", "Exchange", "OK", "Set", "MOn", "OK"});
+    tapAll({"2Shop", "KeFu", "OK", "Exchange", "OK", "Set", "MOn", "OK"});
     EXPECT_EQ(GameR::gameState, GameState::SHOP2);
     EXPECT_FALSE(GameR::bSound);
     EXPECT_EQ(GameR::sensitivityValue, 1.5f);
-    taps({"Set", "Sensitivity", "OK"});
+    tapAll({"Set", "Sensitivity", "OK"});
     EXPECT_NEAR(GameR::sensitivityValue, 0.51f, 0.01f);
 }
 
@@ -295,7 +295,7 @@ TEST_F(Tabbed, ShopCallbacksRedrawAndMoveOn)
 {
     gun(GUNS::AK47).setActive(true);
     WeaponUI::weaponUIScript->UnlockWeaponSuccess();
-    taps({"Weapon2", "Equip"});
+    tapAll({"Weapon2", "Equip"});
     UpgradeUI::upgradeUIScript->ClickOut();
 
     UpgradeTjUI& advice = *UpgradeTjUI::upgradeTjUIScript;

@@ -19,11 +19,8 @@ constexpr float dragScale = 0.18f * 0.0167f;
 
 std::optional<Vec2> pixelOf(std::string_view button)
 {
-    for (const Widgets::Reachable& widget : Widgets::reachable()) {
-        if (widget.object->name == button)
-            return widget.pixel;
-    }
-    return std::nullopt;
+    const auto control = Widgets::findReachable(button);
+    return control ? std::optional(control->pixel) : std::nullopt;
 }
 
 /// The first pixel from `start` upwards that no widget covers.

@@ -196,7 +196,7 @@ void tabbed::addLevelGrid(Object& screens, Object& pages)
     Object& content = scrollView(root, "Cards", body.at(), body.size(), true);
     grid.sv = content.parent()->get<ScrollView>();
     grid.uiGrid = content.add<Grid>();
-    grid.uiGrid->cell = {body.width() + Box::gap, 0};
+    grid.uiGrid->cellWidth = body.width() + Box::gap;
     grid.mapsArray.parent = content;
     grid.mapsArray.entry = {"MapSprite", [size = body.size(), &grid](Object& levels) {
                                 buildLevelCard(levels, size);

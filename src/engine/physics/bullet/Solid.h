@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Bounds.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/bullet/CollisionShape.h"
 #include "engine/scene/Object.h"
@@ -9,18 +10,6 @@
 namespace kf {
 
 class Simulation;
-
-/// A box along the world's axes.
-struct Bounds {
-    Vec3 low{0};
-    Vec3 high{0};
-
-    Bounds grown(Vec3 margin) const { return {low - margin, high + margin}; }
-    bool overlaps(const Bounds& other) const
-    {
-        return glm::all(glm::lessThanEqual(low, other.high)) && glm::all(glm::lessThanEqual(other.low, high));
-    }
-};
 
 /// A running collider as the simulation knows it. Casts use it wherever it is; Bullet's world holds it only while it
 /// is static, has a body or is near one.

@@ -4,6 +4,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Text.h"
 #include "engine/scene/Time.h"
+#include "game/core/Clearing.h"
 #include "game/core/GamePlayR.h"
 #include "game/core/GameR.h"
 #include "game/core/PlayerR.h"
@@ -67,10 +68,7 @@ void GangsterManagerS::makeGangstersWaveDelay()
 
 void GangsterManagerS::clearDieGangsters()
 {
-    for (const std::string_view tag : {Tags::GangstersDeath, Tags::Gangsters}) {
-        for (const Ref<Object>& body : Object::findAllWithTag(tag))
-            body->destroy();
-    }
+    destroyTagged({Tags::GangstersDeath, Tags::Gangsters});
 }
 
 void GangsterManagerS::MakeMedical()

@@ -1,6 +1,6 @@
 #include "bake/kit/level/Atlas.h"
 
-#include "bake/kit/trace/Box.h"
+#include "engine/math/Bounds.h"
 
 #include <algorithm>
 
@@ -36,12 +36,13 @@ Patch flatten(std::span<Face> run)
         const Vec3 u = glm::normalize(run[0].corners[(edge + 1) % 3].position - run[0].corners[edge].position);
         return Vec3(glm::dot(point, u), glm::dot(point, glm::cross(facingOf(run[0]), u)), 0);
     };
-    std::array<Box, 3> bounds;
+    std::array<Bounds, 3> bounds;
     for (const Face& face : run) {
         for (int i = 0; i < 9; ++i)
-            bounds[i / 3].grow(along(i / 3, face.corners[i % 3].position));
+            bounds[i / 3].add(along(i / 3, face.corners[i % 3].position));
     }
-    const auto best = std::ranges::min_element(bounds, {}, [](const Box& box) { return box.size().x * box.size().y; });
+    const auto best =
+        std::ranges::min_element(bounds, {}, [](const Bounds& box) { return box.size().x * box.size().y; });
     const Vec2 size = glm::max(Vec2(best->size()), 1e-5f);
     const Vec2 steps = glm::clamp(glm::round(size * TexelsPerMetre), 1.f, Atlas::Width / 2.f);
     const bool turned = steps.y > steps.x;

@@ -178,9 +178,9 @@ Survey Level::survey(const Bytes& navigation, const Plan& plan, const std::vecto
 
 void Level::addChunks(const std::vector<Face>& faces)
 {
-    Box bounds;
+    Bounds bounds;
     for (const Vec3& corner : cornersOf(colliders, false))
-        bounds.grow(corner);
+        bounds.add(corner);
     for (const Face& face : faces) {
         if (!face.isScenery)
             continue;

@@ -1,6 +1,6 @@
 #include "bake/kit/level/Survey.h"
 
-#include "bake/kit/trace/Box.h"
+#include "engine/math/Bounds.h"
 
 #include <fmt/core.h>
 
@@ -75,9 +75,9 @@ Survey::Survey(Plan plan, const std::vector<Vec3>& reachableGround, const std::v
 {
     if (reachableGround.empty())
         throw std::runtime_error("the crystal is not on open ground");
-    Box bounds;
+    Bounds bounds;
     for (const Vec3& corner : reachableGround)
-        bounds.grow(corner);
+        bounds.add(corner);
     const auto isRoomy = [&](Vec3 point) {
         constexpr float Margin = 0.3f;
         return std::ranges::all_of(CentreAndSides, [&](Vec3 side) {

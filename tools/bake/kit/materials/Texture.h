@@ -15,6 +15,10 @@ Color sample(const Image& picture, Vec2 uv);
 
 /// Rises smoothly from 0 at `from` to 1 at `to`, which may be the smaller.
 float ramp(float value, float from, float to);
+inline Color grey(float value)
+{
+    return {value, value, value, 1};
+}
 /// A colour made lighter or darker, with its alpha kept.
 inline Color shaded(Color color, float factor)
 {

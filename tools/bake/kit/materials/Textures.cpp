@@ -12,10 +12,6 @@ using Noise::smooth;
 constexpr int Side = 256;
 constexpr Color Rust = rgb(0x8a5a3c);
 
-Color grey(float value)
-{
-    return {value, value, value, 1};
-}
 Image painted(const std::function<Color(Vec2)>& colorAt)
 {
     return paint(Side, Side, colorAt);
@@ -201,13 +197,6 @@ Image Textures::planks()
         const float wear = 0.5f * ramp(board.toJoint, 1.7f, 0.3f) + 0.45f * ramp(toNail, 2, 1);
         const float tone = around(board.value, 0.1f) * around(grain(along + board.value, 101), 0.16f);
         return tempered(grey(0.86f * tone * (1 - wear)), board.secondValue, 0.03f);
-    });
-}
-
-Image Textures::woodGrain()
-{
-    return painted([](Vec2 uv) {
-        return grey(0.86f * around(grain(warped(uv, 2, 0.06f), 111), 0.2f) * around(fractal(uv, 3, 112), 0.1f));
     });
 }
 

@@ -26,8 +26,6 @@ Image dirt();
 Image drifts();
 /// Upright boards with nails, 2 m.
 Image planks();
-/// Grain that runs along u, 0.5 m.
-Image woodGrain();
 /// One side of a braced wooden crate.
 Image crate();
 /// Chipped and scratched paint, 2 m on buildings and 0.3 m on things in the hand.

@@ -35,11 +35,6 @@ Pose Posture::world(int node) const
     return parentWorld(node) * local(node);
 }
 
-void Posture::setWorldPosition(int node, Vec3 position)
-{
-    local(node).position = parentWorld(node).localPoint(position);
-}
-
 void Posture::setWorldRotation(int node, Quat rotation)
 {
     local(node).rotation = glm::normalize(glm::conjugate(parentWorld(node).rotation) * rotation);

@@ -23,7 +23,6 @@ public:
     const Pose& local(int node) const { return poses[std::size_t(node)]; }
     Pose world(int node) const;
 
-    void setWorldPosition(int node, Vec3 position);
     void setWorldRotation(int node, Quat rotation);
     /// Bends the limb so that its end takes the position and rotation of `target`, with the elbow or knee pointing as
     /// nearly along `point` as it can. A limb that is too short stretches straight toward the target.

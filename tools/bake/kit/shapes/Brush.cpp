@@ -50,13 +50,6 @@ Brush Brush::tinted(Color newTint) const
     return changed;
 }
 
-Brush Brush::boundTo(int skinJoint) const
-{
-    Brush changed = *this;
-    changed.joint = skinJoint;
-    return changed;
-}
-
 Brush Brush::into(MeshData& other) const
 {
     Brush changed = *this;
@@ -74,10 +67,6 @@ const Brush& Brush::add(const Shape& shape) const
         vertex.position = point(vertex.position);
         vertex.normal = glm::normalize(normalTransform * vertex.normal);
         vertex.color = toBytes(fromBytes(vertex.color) * tint);
-        if (joint >= 0) {
-            vertex.joints = {std::uint8_t(joint), 0, 0, 0};
-            vertex.weights = {255, 0, 0, 0};
-        }
         target.indices.push_back(std::uint32_t(target.vertices.size()));
         target.vertices.push_back(vertex);
     }

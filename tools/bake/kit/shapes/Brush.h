@@ -11,7 +11,7 @@ struct Material {
     float tile = 0;
 };
 
-/// Adds shapes to a mesh. It is a small value that carries a place, a material, a tint and a joint; changing one gives
+/// Adds shapes to a mesh. It is a small value that carries a place, a material and a tint; changing one gives
 /// a new brush, so a function that takes a brush draws wherever its caller points it:
 ///
 ///     const Brush lid = brush.at({0, 1, 0}, {0, 30, 0}).with(steel).tinted(rgb(0x884422));
@@ -29,8 +29,6 @@ public:
     [[nodiscard]] Brush with(Material newMaterial, Color newTint) const { return with(newMaterial).tinted(newTint); }
     /// Replaces the tint, which multiplies the shapes' own vertex colours.
     [[nodiscard]] Brush tinted(Color newTint) const;
-    /// Binds what it draws wholly to one joint of the mesh's skin. Otherwise shapes keep their own weights.
-    [[nodiscard]] Brush boundTo(int skinJoint) const;
     /// The same brush drawing into another mesh.
     [[nodiscard]] Brush into(MeshData& other) const;
 
@@ -61,7 +59,6 @@ private:
     Quat turn{1, 0, 0, 0};
     Material material;
     Color tint = Colors::white;
-    int joint = -1;
 };
 
 /// A colour as a vertex holds it.

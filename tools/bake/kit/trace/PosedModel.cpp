@@ -76,7 +76,7 @@ void PosedModel::addMesh(const NodeData& node, const Pose& pose)
                 matrix += joints[vertex.joints[i]] * (float(vertex.weights[i]) / 255);
             vertex.position = Vec3(matrix * Vec4(vertex.position, 1));
             vertex.normal = normalized(Vec3(matrix * Vec4(vertex.normal, 0)));
-            bounds.grow(vertex.position);
+            bounds.add(vertex.position);
             vertices.push_back(vertex);
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bake/kit/trace/Box.h"
 #include "bake/kit/trace/RayTracer.h"
 #include "engine/assets/ModelData.h"
+#include "engine/math/Bounds.h"
 
 namespace kf::bake {
 
@@ -28,7 +28,7 @@ public:
     std::vector<Vertex> vertices;
     /// One to a triangle.
     std::vector<int> materials;
-    Box bounds;
+    Bounds bounds;
 
     /// Throws if there is no such node. `path` is a name, with any number of its parents' names before it.
     const Pose& poseOf(std::string_view path) const;

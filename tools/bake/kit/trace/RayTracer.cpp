@@ -1,6 +1,6 @@
 #include "bake/kit/trace/RayTracer.h"
 
-#include "bake/kit/trace/Box.h"
+#include "engine/math/Bounds.h"
 
 #include <algorithm>
 #include <span>
@@ -14,22 +14,22 @@ constexpr int LeafSize = 4;
 constexpr int Bins = 12;
 
 template <class Triangle>
-Box boundsOf(const Triangle& triangle)
+Bounds boundsOf(const Triangle& triangle)
 {
-    Box box{triangle.corner, triangle.corner};
-    box.grow(triangle.corner + triangle.side1);
-    box.grow(triangle.corner + triangle.side2);
+    Bounds box{triangle.corner, triangle.corner};
+    box.add(triangle.corner + triangle.side1);
+    box.add(triangle.corner + triangle.side2);
     return box;
 }
 
 /// Triangles gathered on one side of a split, and what it would cost a ray to look through them.
 struct Group {
-    Box bounds;
+    Bounds bounds;
     int count = 0;
 
     void add(const Group& other)
     {
-        bounds.grow(other.bounds);
+        bounds.add(other.bounds);
         count += other.count;
     }
     float cost() const
@@ -63,9 +63,9 @@ int RayTracer::addBranch(Child run)
     const int index = int(branches.size());
     branches.emplace_back();
     for (int slot = 0; slot < 4; ++slot) {
-        Box box;
+        Bounds box;
         for (const Triangle& triangle : std::span(triangles).subspan(runs[slot].first, runs[slot].count))
-            box.grow(boundsOf(triangle));
+            box.add(boundsOf(triangle));
         const Child child = runs[slot].count > LeafSize ? Child{addBranch(runs[slot]), 0} : runs[slot];
         branches[index].children[slot] = child;
         for (int axis = 0; axis < 3; ++axis) {
@@ -80,9 +80,9 @@ int RayTracer::addBranch(Child run)
 std::array<RayTracer::Child, 2> RayTracer::split(Child run)
 {
     const std::span list = std::span(triangles).subspan(run.first, run.count);
-    Box centres;
+    Bounds centres;
     for (const Triangle& triangle : list)
-        centres.grow(boundsOf(triangle).centre());
+        centres.add(boundsOf(triangle).centre());
     const auto binOf = [&](const Triangle& triangle, int axis) {
         const float share = (boundsOf(triangle).centre() - centres.low)[axis] / (centres.size()[axis] + 1e-6f);
         return std::min(int(share * Bins), Bins - 1);

@@ -7,11 +7,6 @@ namespace {
 
 constexpr int PictureSize = 128;
 
-Color grey(float value)
-{
-    return {value, value, value, 1};
-}
-
 Color scuffedMetal(Vec2 uv)
 {
     const float scratches = ramp(Noise::smooth(uv, 7, 64, 2), 0.8f, 0.95f) * Noise::smooth(uv, 5, 5, 3);
