@@ -17,14 +17,15 @@ ModelData sampleModel()
     builder.brush(body).with(glow, rgb(0x336699)).box({1, 0, 0}, {1, 2, 3}, 0.1f);
     ModelData& data = builder.data;
     data.nodes[body].skin = 0;
-    for (Vertex& vertex : data.meshes[0].surfaces[0].vertices)
-        vertex.weights = {255, 0, 0, 0};
     data.nodes[root].notes["surface"] = "Wood";
     data.nodes[root].lamp = LampData{{1, 0.5f, 0.25f}, 2, 7};
     data.skins.push_back({{root}, {data.nodes[root].pose.matrix()}});
     data.clips.push_back({"slide", 2, {{root, Track::Property::Position, {0, 1}, {{1, 2, 3, 1}, {4, 5, 6, 1}}}}});
     data.atmosphere = Atmosphere{.towardSun = {0.6f, 0.8f, 0}, .fogEnd = 77};
-    return builder.finish();
+    ModelData model = builder.finish();
+    for (Vertex& vertex : model.meshes.at(0).surfaces.at(0).vertices)
+        vertex.weights = {255, 0, 0, 0};
+    return model;
 }
 
 TEST(Gltf, AModelSurvivesWritingAndReading)

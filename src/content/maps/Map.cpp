@@ -39,7 +39,7 @@ std::string_view noteOf(const NodeData& node, std::string_view key)
 std::vector<Ref<Object>> addScenery(Object& parent, const Model& model)
 {
     parent.add<Environment>().atmosphere = model->atmosphere.value_or(Atmosphere());
-    const std::vector<Ref<Object>> objects = addModel(parent, model);
+    std::vector<Ref<Object>> objects = addModel(parent, model);
     for (std::size_t i = 0; i < objects.size(); ++i) {
         objects[i]->layer = Layers::World;
         addMotion(*objects[i], noteOf(model->nodes[i], "motion"));

@@ -1,5 +1,6 @@
 #include "content/sound/SoundBanks.h"
 #include "engine/scene/Object.h"
+#include "game/core/GamePlayR.h"
 #include "game/core/GameR.h"
 #include "game/core/Messages.h"
 #include "game/core/PlayerR.h"
@@ -7,6 +8,8 @@
 #include "game/core/sound/AudioManager.h"
 #include "game/core/sound/GameSoundResPlayR.h"
 #include "game/core/sound/GameSoundResR.h"
+#include "game/enemies/gunman/GangsterSoundControllerNew.h"
+#include "game/enemies/sniper/GangsterSoundControllerS.h"
 #include "game/player/older/sounds/GunSoundControllers.h"
 #include "game/player/world/EffectSound.h"
 #include "support/EngineTest.h"
@@ -72,6 +75,18 @@ protected:
         gun.boltpullback = sound("bolt_back");
         gun.boltpullforward = sound("bolt_forward");
         return gun;
+    }
+
+    /// The tenths of a second at which the sounds of a reload begin.
+    template <class Controller>
+    std::vector<int> reloadBeats()
+    {
+        holdGun<Controller>().clipin4 = sound("shell1");
+        host->send(Messages::ClipSound);
+        std::vector<int> beats;
+        for (const auto& [clip, beat] : listenFor(3.5f))
+            beats.push_back(beat);
+        return beats;
     }
 
     static auto at(const char* name, int tenths) { return testing::Pair(name, tenths); }
@@ -190,6 +205,36 @@ TEST_F(SoundTest, GunControllersPlayTheirChains)
     holdGun<Spas12ex2SoundController>();
     host->send(Messages::ShootSound);
     EXPECT_THAT(listenFor(2), ElementsAre(at("AWP_fire", 0), at("gun_ready", 5)));
+}
+
+TEST_F(SoundTest, EachGunReloadsToItsOwnBeat)
+{
+    EXPECT_THAT(reloadBeats<AK47SoundController1>(), ElementsAre(0, 16));
+    EXPECT_THAT(reloadBeats<An94SoundController>(), ElementsAre(0, 9));
+    EXPECT_THAT(reloadBeats<AnacondaSoundController>(), ElementsAre(0, 9));
+    EXPECT_THAT(reloadBeats<As50gSoundController>(), ElementsAre(0, 19));
+    EXPECT_THAT(reloadBeats<Balrog1SoundController>(), ElementsAre(0, 11));
+    EXPECT_THAT(reloadBeats<Hk23SoundController>(), ElementsAre(0, 11, 22));
+    EXPECT_THAT(reloadBeats<M60gSoundController>(), ElementsAre(0, 10, 20, 25, 30));
+    EXPECT_THAT(reloadBeats<QbarrelSoundController>(), ElementsAre(0, 8, 23));
+    EXPECT_THAT(reloadBeats<SfgunSoundController>(), ElementsAre(0, 15));
+    EXPECT_THAT(reloadBeats<Trg42SoundController>(), ElementsAre(0, 14, 22));
+}
+
+TEST_F(SoundTest, EnemiesAreHeardChangingClips)
+{
+    startMatch();
+    GamePlayR::gameSoundResPlay = GameSoundResPlayR::gameSoundResPlayR;
+    host = Object::create("Gunman");
+    host->add<GangsterSoundControllerNew>();
+    frames(1);
+    host->send(Messages::AK47ClipSound);
+    EXPECT_THAT(listenFor(2), ElementsAre(at("ak47_clip_out", 0), at("ak47_clip_in", 16)));
+
+    host = Object::create("Gangster");
+    host->add<GangsterSoundControllerS>();
+    host->send(Messages::GunClipSound);
+    EXPECT_THAT(listenFor(1), ElementsAre(at("m4_clip_out", 3), at("m4_clip_in", 5)));
 }
 
 TEST_F(SoundTest, AReloadBegunWithSoundOffStaysSilent)

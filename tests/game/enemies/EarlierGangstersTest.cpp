@@ -61,6 +61,18 @@ protected:
     }
 };
 
+TEST_F(EarlierGangsters, OneInWaitStandsStillUntilHeSeesThePlayer)
+{
+    GangsterQ& gangster = spawn<GangsterQ>(GType::GTM4);
+    frames(1);
+    gangster.ChangeRoleState(RoleState::ReadyFight);
+    seconds(2);
+    EXPECT_EQ(gangster.roleState, RoleState::ReadyFight);
+    EXPECT_LT(horizontalDistance(gangster.object().position(), behindTheWall), 0.5f);
+    placePlayer(behindTheWall + gangster.object().forward() * 3.f);
+    EXPECT_TRUE(runUntil([&] { return gangster.roleState == RoleState::Fighting; }, 2));
+}
+
 TEST_F(EarlierGangsters, TheRiflemanHuntsFiresAClipReloadsAndDies)
 {
     GangsterQ& gangster = spawn<GangsterQ>(GType::GTM4);

@@ -1,4 +1,5 @@
 #include "Arena.h"
+#include "game/core/campaign/NumericalFactory.h"
 #include "game/enemies/gunman/Terrorist.h"
 #include "game/enemies/modes/BreakBombModeManager.h"
 #include "game/enemies/modes/GangsterQModeManager.h"
@@ -44,6 +45,26 @@ TEST_F(GunmanModes, ADeadFightersPlaceGoesToTheNextInLine)
     EXPECT_EQ(stateOf(2), RoleState::Hide);
     kill(*enemies()[0]);
     EXPECT_EQ(stateOf(0), RoleState::Fighting);
+}
+
+TEST_F(GunmanModes, AGunmanInWaitFightsOnlyOnceThePlayerIsClose)
+{
+    placePlayer({-20, 0, -20});
+    Terrorist& gunman = gunmanAt({20, 0, 14});
+    gunman.ChangeRoleState(RoleState::ReadyFight);
+    seconds(1);
+    EXPECT_EQ(gunman.roleState, RoleState::ReadyFight);
+    placePlayer(gunman.object().position() + gunman.object().forward() * 2.f);
+    EXPECT_TRUE(runUntil([&] { return gunman.roleState == RoleState::Fighting; }, 1));
+}
+
+TEST_F(GunmanModes, AKnifeMatchGivesItsOwnChanceToHit)
+{
+    Terrorist& gunman = gunmanAt({0, 0, 14});
+    GameR::modeManager->curMode = GameMode::KnifeMode;
+    Competitive::ai = 50;
+    NumericalFactory::EquipZombieNumerical(gunman, false);
+    EXPECT_FLOAT_EQ(gunman.hitPlayRandom, 0.5f);
 }
 
 TEST_F(GunmanModes, AWaveLargerThanTheMapSpawnsOneGunmanToAPoint)

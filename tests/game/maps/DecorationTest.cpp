@@ -38,6 +38,13 @@ TEST_F(DecorationTest, LayersOnOnePropertyAddNumbersAndAverageColours)
     motion.RemoveLayer(motion.mLayers[0]);
     frames(1);
     EXPECT_FLOAT_EQ(renderer.materials[0].gloss, 0.4f);
+
+    motion.Reset();
+    motion.AddLayer() = steady(ShaderProperty::gloss, MotionPropertyType::Float, 0.9f);
+    motion.UpdateMapping();
+    frames(1);
+    EXPECT_EQ(motion.mLayers.size(), 2u);
+    EXPECT_FLOAT_EQ(renderer.materials[0].gloss, 0.9f);
 }
 
 TEST_F(DecorationTest, ALayerBeyondTheLastMaterialDrivesTheLast)

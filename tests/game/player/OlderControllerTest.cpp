@@ -105,6 +105,15 @@ TEST_F(OlderControllerTest, WalksCrouchesAndJumps)
     EXPECT_NEAR(legs->position().y - origin.y, 1, 0.06f);
 }
 
+TEST_F(OlderControllerTest, SaysSoWhenNothingIsLeftToShoot)
+{
+    takeOver(GUNS::M16);
+    record().bullets = record().clips = 0;
+    shootFor(10);
+    EXPECT_TRUE(shows(GameStringR::noBullets));
+    EXPECT_EQ(record().bullets, 0);
+}
+
 TEST_F(OlderControllerTest, ShootsAtItsModelsRateAndWaitsOutAReload)
 {
     takeOver(GUNS::M16, "v_m249_gold");

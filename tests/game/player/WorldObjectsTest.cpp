@@ -26,11 +26,12 @@ using WorldObjectsTest = Range;
 TEST_F(WorldObjectsTest, BloodIsRationedButExplosionsAreNot)
 {
     int placed = 0;
-    GamePlayR::gameRes->bloodOutEffectRed =
+    GamePlayR::gameRes->bloodOutEffectRed = GamePlayR::gameRes->hitWallEffect =
         GamePlayR::gameRes->zombieDieExplosion = {"Effect", [&](Object&) { ++placed; }};
-    for (const auto& [wait, total] : {std::pair{0.f, 2}, {0.1f, 3}, {0.15f, 5}}) {
+    for (const auto& [wait, total] : {std::pair{0.f, 3}, {0.1f, 4}, {0.15f, 7}}) {
         seconds(wait);
         GamePlayR::effectsManager->PlayBloodOutEffect(origin);
+        GamePlayR::effectsManager->PlayHitWallEffect(origin);
         GamePlayR::effectsManager->PlayZombieDieExplosion(origin);
         EXPECT_EQ(placed, total);
     }

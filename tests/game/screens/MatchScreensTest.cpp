@@ -24,6 +24,7 @@
 #include "game/ui/match/PlayUI.h"
 #include "game/ui/match/QDT.h"
 #include "game/ui/match/SupplyPopUps.h"
+#include "game/ui/menu/dialogs/DefenseUI.h"
 #include "game/ui/menu/dialogs/WpRecommend.h"
 #include "support/GameTest.h"
 
@@ -169,6 +170,21 @@ TEST_F(MatchScreensTest, AMatchEndsOnceAndClosesItsDialogs)
     EXPECT_FALSE(shows("MEDICAL KITS"));
     EXPECT_EQ(profile().getCoins(), coins + 70);
     EXPECT_EQ(GameR::gameManager->PlayCount(), 1);
+}
+
+TEST_F(MatchScreensTest, TheEndOfAMatchClosesStackedOffers)
+{
+    enterMatch();
+    FreeMOrGUI::freeMOrGUIScript->ShowFreeMOrG(true);
+    DefenseUI::defenseUIScript->Show(true);
+    WpRecommend::wpRecommendScript->Show(true, GUNS::AK47);
+    OverUI::EndMatch(true, 0);
+    seconds(2);
+
+    EXPECT_FALSE(FreeMOrGUI::freeMOrGUIScript->isOpen());
+    EXPECT_FALSE(DefenseUI::defenseUIScript->isOpen());
+    EXPECT_FALSE(WpRecommend::wpRecommendScript->isOpen());
+    EXPECT_TRUE(shows("YOU WIN!"));
 }
 
 TEST_F(MatchScreensTest, OnlyTheHighestLevelOpensAnotherAndRestartRepeatsTheLevel)

@@ -25,7 +25,7 @@ JavaValue intentConstant(std::string_view name)
 
 JavaRef newIntent(std::string_view action)
 {
-    const JavaRef intent = Bridge::get().construct(JavaClasses::intent);
+    JavaRef intent = Bridge::get().construct(JavaClasses::intent);
     Bridge::get().call(intent, "setAction", {intentConstant(action)});
     return intent;
 }

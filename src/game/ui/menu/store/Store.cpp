@@ -104,7 +104,7 @@ Store::Store()
 
 void Store::routeTab(GameState tab, std::function<void(std::string_view)> response)
 {
-    BtnClick::route(tab, *this, [this, response] {
+    BtnClick::route(tab, *this, [this, response = std::move(response)] {
         StoreBtnResponse(BtnClick::btnname);
         response(BtnClick::btnname);
     });
