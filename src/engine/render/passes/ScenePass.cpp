@@ -46,6 +46,7 @@ void ScenePass::draw(const Camera& camera, Rect viewport)
         surfaces.look(overlay.view(), lighting, shadows);
         surfaces.drawSkinned(overlay, lighting);
         surfaces.drawRigid(overlay, lighting);
+        surfaces.flush();
     }
     collect(world, View::of(camera), lighting);
     drawWorld(camera, lighting);

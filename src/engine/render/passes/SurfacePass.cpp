@@ -31,6 +31,9 @@ struct ViewBlock {
 constexpr Vec3 fillDirection{-0.58f, 0.7f, -0.42f};
 /// Surfaces look up their shadow this many texels in front of themselves, or they would shade themselves.
 constexpr float shadowOffsetTexels = 1.2f;
+/// In triangles. The nearest come first and cover the most pixels, so a few of them are enough to start on.
+constexpr std::size_t firstFlush = 1500;
+constexpr std::size_t largestFlush = 6000;
 
 void setDepthAndBlending(bool blended)
 {
@@ -75,6 +78,7 @@ void SurfacePass::look(const View& view, const Lighting& lighting, const ShadowM
     fillBuffer(GL_UNIFORM_BUFFER, viewBuffer, block);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer);
     unflushedTriangles = 0;
+    trianglesPerFlush = firstFlush;
     glDepthRangef(view.depthRange.x, view.depthRange.y);
 }
 
@@ -137,12 +141,18 @@ void SurfacePass::drawShaded(const DrawList& list, std::span<const Draw> draws, 
 // A software rasteriser sets triangles up on this core, and fills them on the others only once it is flushed.
 void SurfacePass::keepRasteriserBusy(const Draw& submitted)
 {
-    constexpr std::size_t trianglesPerFlush = 6000;
     unflushedTriangles += submitted.indices.count / 3;
-    if (inSoftware && unflushedTriangles > trianglesPerFlush) {
-        glFlush();
-        unflushedTriangles = 0;
+    if (unflushedTriangles > trianglesPerFlush) {
+        flush();
+        trianglesPerFlush = std::min(2 * trianglesPerFlush, largestFlush);
     }
+}
+
+void SurfacePass::flush()
+{
+    if (inSoftware)
+        glFlush();
+    unflushedTriangles = 0;
 }
 
 const SurfacePass::Variant& SurfacePass::bind(int features, const Draw& draw)

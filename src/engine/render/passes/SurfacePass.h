@@ -20,6 +20,8 @@ public:
     void drawSkinned(const DrawList& list, const Lighting& lighting);
     void drawBlended(const DrawList& list, const Lighting& lighting);
     void drawDepth(const DrawList& list);
+    /// Lets a software rasteriser fill what has been drawn so far, while this thread goes on.
+    void flush();
 
 private:
     enum Feature { Lightmapped = 1, Lit = 2, Skinned = 4, Cutout = 8 };
@@ -41,6 +43,7 @@ private:
     GlBuffer viewBuffer;
     bool inSoftware = isSoftwareRasteriser();
     std::size_t unflushedTriangles = 0;
+    std::size_t trianglesPerFlush = 0;
 };
 
 } // namespace kf::render
