@@ -43,7 +43,7 @@ void link(GLuint program, const std::string& files)
     if (!linked) {
         char log[longestLog] = "";
         glGetProgramInfoLog(program, longestLog, nullptr, log);
-        throw AssetError(files, "does not link: " + firstLine(log));
+        throw AssetError(files, "do not link: " + firstLine(log));
     }
 }
 
@@ -54,7 +54,7 @@ Program::Program(std::string_view name, std::string_view defines) : program(glCr
     const std::string stem = fmt::format("shaders/{}", name);
     attachStage(program, GL_VERTEX_SHADER, stem + ".vert", defines);
     attachStage(program, GL_FRAGMENT_SHADER, stem + ".frag", defines);
-    link(program, stem);
+    link(program, fmt::format("{0}.vert and {0}.frag", stem));
 
     use();
     glUniform1i(uniform("picture"), int(Unit::Picture));
