@@ -19,6 +19,10 @@ using ByteView = std::span<const std::uint8_t>;
 void startDecoders()
 {
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // SDL keeps its last error for each thread, and frees that by itself only on threads that it started.
+    thread_local const struct Tidier {
+        ~Tidier() { SDL_TLSCleanup(); }
+    } atThreadExit;
 }
 
 Stream streamOver(const void* data, std::size_t size)
