@@ -14,7 +14,7 @@ namespace kf::bench {
 
 namespace {
 
-constexpr int fightFrames = 480;
+constexpr int fightFrames = 360;
 constexpr int screenFrames = 30;
 /// The largest wave of a competitive match.
 constexpr int gunmen = 5;

@@ -64,7 +64,8 @@ void Stage::loadBy(std::string_view button)
 
 void Stage::enterMatch()
 {
-    for (const auto load = Scenes::loadAsync(GameR::mapManager->curSceneName()); !load->done;)
+    const auto load = Scenes::loadAsync(GameR::mapManager->curSceneName());
+    while (!load->done)
         game.step();
 }
 
