@@ -69,6 +69,7 @@ void Renderer::prepareScene()
     if (const Ref<Camera> camera = Camera::main())
         device->scene.prepare(*camera);
     prepareCanvas();
+    glReleaseShaderCompiler();
 }
 
 void Renderer::drawScene(Rect viewport)
