@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/ModelData.h"
-#include "engine/render/device/Bounds.h"
+#include "engine/render/device/Frustum.h"
 #include "engine/render/device/Gl.h"
 
 namespace kf::render {

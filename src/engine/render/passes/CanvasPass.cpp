@@ -3,6 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/device/Pictures.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace kf::render {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/math/Bounds.h"
 #include "engine/render/Canvas.h"
-#include "engine/render/device/Bounds.h"
 #include "engine/render/device/Program.h"
 
 #include <vector>

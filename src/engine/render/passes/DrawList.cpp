@@ -144,7 +144,7 @@ void DrawList::addSkinned(const MeshRenderer& renderer)
     const DeviceMesh& mesh = meshOf(renderer.mesh());
     const Bounds joints = jointBounds(renderer.skin);
     const float reachBeyondJoints = glm::length(mesh.bounds.size() * renderer.object().pose().scale) / 3;
-    if (!Frustum(seenFrom.toClip).touches(joints.grown(reachBeyondJoints)))
+    if (!Frustum(seenFrom.toClip).touches(joints.grown(Vec3(reachBeyondJoints))))
         return;
     const Vec3 eye = seenFrom.eye.position;
     const Draw draw{.boneRows = addBones(renderer.skin),

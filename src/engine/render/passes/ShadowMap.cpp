@@ -1,9 +1,11 @@
 #include "engine/render/passes/ShadowMap.h"
 
+#include "engine/math/Bounds.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/device/Bounds.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
+
+#include <algorithm>
 
 namespace kf::render {
 
@@ -64,7 +66,7 @@ void ShadowMap::cover(std::span<MeshRenderer* const> casters, Vec3 towardSun)
     std::vector<Vec3> points = pointsOf(casters, toSun, true);
     if (points.empty())
         points = pointsOf(casters, toSun, false);
-    const Bounds box = boundsWithoutStrays(std::move(points)).grown(sideMargin);
+    const Bounds box = boundsWithoutStrays(std::move(points)).grown(Vec3(sideMargin));
     sunView.toClip =
         glm::orthoLH_NO(box.low.x, box.high.x, box.low.y, box.high.y, box.low.z - depthMargin, box.high.z + depthMargin)
         * toSun;

@@ -1,39 +1,14 @@
 #pragma once
 
-#include "engine/math/Math.h"
+#include "engine/math/Bounds.h"
 
 #include <glm/common.hpp>
 #include <glm/matrix.hpp>
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 namespace kf::render {
-
-/// A box along the axes, empty at first.
-struct Bounds {
-    Vec3 low{std::numeric_limits<float>::max()};
-    Vec3 high{std::numeric_limits<float>::lowest()};
-
-    void add(Vec3 point)
-    {
-        low = glm::min(low, point);
-        high = glm::max(high, point);
-    }
-    void add(const Bounds& other)
-    {
-        low = glm::min(low, other.low);
-        high = glm::max(high, other.high);
-    }
-    Bounds grown(float margin) const { return {low - margin, high + margin}; }
-    Vec3 centre() const { return (low + high) / 2.f; }
-    Vec3 size() const { return high - low; }
-    bool overlaps(const Bounds& other) const
-    {
-        return glm::all(glm::lessThanEqual(low, other.high)) && glm::all(glm::lessThanEqual(other.low, high));
-    }
-};
 
 /// What a projection shows, in the space that it projects from.
 class Frustum {
