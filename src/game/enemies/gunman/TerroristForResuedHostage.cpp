@@ -35,10 +35,12 @@ void TerroristForResuedHostage::SeekHostageAi()
 void TerroristForResuedHostage::NurseHostage()
 {
     bNursedHostage = true;
-    if (seesPlayer())
+    if (seesPlayer()) {
         ChangeRoleState(RoleState::Fighting);
-    else if (!atHostage())
+        RandomDestination();
+    } else if (!atHostage()) {
         ChangeRoleState(RoleState::SeekHostage);
+    }
 }
 
 WaveManager& TerroristForResuedHostage::manager() const
