@@ -154,6 +154,11 @@ TEST_F(StoreTest, LookSettingsAreSavedAsTheyChange)
     EXPECT_TRUE(shows("1.00") && shows("2.02"));
     EXPECT_FLOAT_EQ(Prefs::getFloat("sensitivity"), 1);
     EXPECT_FLOAT_EQ(Prefs::getFloat("smoothSpeed"), 2.02f);
+
+    // Opening the tab shows a setting as it stands, only a slider's move rounds it.
+    GameR::sensitivityValue = 0.845f;
+    tapAll({"TabMap", "Set"});
+    EXPECT_TRUE(shows("0.845"));
 }
 
 TEST_F(StoreTest, OnlyAVideoWatchedToTheEndGrantsAndOnlyByItsSlot)

@@ -28,7 +28,6 @@
 
 #include <fmt/core.h>
 
-#include <cmath>
 #include <utility>
 
 namespace kf {
@@ -80,7 +79,7 @@ void drawLock(Object& lock, const MapR& map)
 void showSetting(Slider& slider, Label& label, float value)
 {
     slider.setValue(LookSliders::toSlider(value));
-    label.text = toText(std::round(value * 100) / 100);
+    label.text = toText(value);
 }
 
 float readSetting(const Slider& slider, Label& label)
