@@ -59,6 +59,7 @@ void ZombieQAnim::strike(std::string_view clip)
         zombieQ->ApplyDamagePlayer();
     else if (zombieQ->roleState == RoleState::FightingDestroyObj)
         zombieQ->ApplyDamageCrystal();
+    clips->state(clip).wrapMode = WrapMode::Once;
     clips->crossFade(clip);
     zbSound->ZombieAttackSound();
 }
