@@ -2,6 +2,8 @@
 #include "game/enemies/modes/GangsterManagerS.h"
 #include "game/enemies/sniper/GangsterS.h"
 
+#include <set>
+
 namespace kf {
 namespace {
 
@@ -106,6 +108,36 @@ TEST_F(SniperMode, AMedicalKitWaitsUntilHealthIsSeventy)
     EXPECT_EQ(Object::findWithTag(Tags::Medical)->position(), point("Pos0/Medical").position());
     seconds(100);
     EXPECT_EQ(Object::findAllWithTag(Tags::Medical).size(), 1u);
+}
+
+TEST(GangsterClipsTest, AFreshChoiceLeavesOutTheLastClipOfItsRange)
+{
+    using namespace GangsterClips;
+    using Draw = std::function<int()>;
+    constexpr GunType rifle = GunType::AK47, shotGun = GunType::ShotGun;
+    const std::vector<std::pair<Draw, std::set<int>>> cases = {
+        {[] { return int(drawIdle(rifle)); }, {5, 6, 7}},
+        {[] { return int(drawIdle(shotGun)); }, {1, 2, 3}},
+        {[] { return int(drawReady(rifle)); }, {1, 2}},
+        {[] { return int(drawReady(shotGun)); }, {4, 5}},
+        {[] { return int(drawSneak(rifle)); }, {1}},
+        {[] { return int(drawSneak(shotGun)); }, {3}},
+        {[] { return int(drawFighting(rifle, false, true)); }, {3, 4}},
+        {[] { return int(drawFighting(rifle, false, false)); }, {6}},
+        {[] { return int(drawFighting(shotGun, true, true)); }, {18, 19}},
+        {[] { return int(drawFighting(shotGun, true, false)); }, {21}},
+        {[] { return int(drawDeath()); }, {1, 2, 3, 4, 5}},
+        // Arriving, or finding the player again, takes either standing clip.
+        {[] { return int(drawStanding(FIGHTING::RUN_AK472)); }, {16, 17}},
+        {[] { return int(drawStanding(shotGun)); }, {11, 12}},
+        {[] { return int(drawRest(IDLE::Walk_Free)); }, {2, 3}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        std::set<int> drawn;
+        for (int n = 0; n < 200; ++n)
+            drawn.insert(cases[i].first());
+        EXPECT_EQ(drawn, cases[i].second) << "case " << i;
+    }
 }
 
 } // namespace

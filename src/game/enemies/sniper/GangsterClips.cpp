@@ -77,10 +77,29 @@ Choice between(Choice first, Choice last)
     return Choice(Random::integer(int(first), int(last) + 1));
 }
 
+/// `end` itself is never drawn, so a fresh choice leaves out the last clip of its range; some of those clips come only
+/// by other roads.
+template <class Choice>
+Choice before(Choice first, Choice end)
+{
+    return Choice(Random::integer(int(first), int(end)));
+}
+
+FIGHTING member(int family, int index)
+{
+    return FIGHTING(firstFighting + family * familySize + index);
+}
+
+/// A fresh pick leaves out the last moving and the last standing clip of the family.
 FIGHTING drawInFamily(int family, bool moving)
 {
-    const int member = moving ? Random::integer(0, movingInFamily) : Random::integer(movingInFamily, familySize);
-    return FIGHTING(firstFighting + family * familySize + member);
+    return moving ? before(member(family, 0), member(family, movingInFamily - 1))
+                  : before(member(family, movingInFamily), member(family, familySize - 1));
+}
+
+int familyOf(GunType gun, bool upwards)
+{
+    return int(gun) + (upwards ? 2 : 0);
 }
 
 } // namespace
@@ -117,8 +136,7 @@ const GangsterClip& of(DIE choice)
 
 IDLE drawIdle(GunType gun)
 {
-    return gun == GunType::AK47 ? between(IDLE::Walk_Free2, IDLE::RUN_AK47)
-                                : between(IDLE::Walk_Free, IDLE::RUN_ShotGun);
+    return gun == GunType::AK47 ? before(IDLE::Walk_Free2, IDLE::RUN_AK47) : before(IDLE::Walk_Free, IDLE::RUN_ShotGun);
 }
 
 IDLE drawRest(IDLE stroll)
@@ -129,29 +147,35 @@ IDLE drawRest(IDLE stroll)
 READYFIGHT drawReady(GunType gun)
 {
     using enum READYFIGHT;
-    return gun == GunType::AK47 ? between(Idle_Crouch_AK47, Hide_Stand_Idle_AK47)
-                                : between(Idle_Crouch_ShotGun, Hide_Stand_Idle_ShotGun);
+    return gun == GunType::AK47 ? before(Idle_Crouch_AK47, Hide_Stand_Idle_AK47)
+                                : before(Idle_Crouch_ShotGun, Hide_Stand_Idle_ShotGun);
 }
 
 HIDE drawSneak(GunType gun)
 {
-    return gun == GunType::AK47 ? between(HIDE::Hide_Stand_Walk_AK47, HIDE::RUN_AK47)
-                                : between(HIDE::Hide_Stand_Walk_ShotGun, HIDE::RUN_ShotGun);
+    return gun == GunType::AK47 ? before(HIDE::Hide_Stand_Walk_AK47, HIDE::RUN_AK47)
+                                : before(HIDE::Hide_Stand_Walk_ShotGun, HIDE::RUN_ShotGun);
 }
 
 FIGHTING drawFighting(GunType gun, bool upwards, bool moving)
 {
-    return drawInFamily(int(gun) + (upwards ? 2 : 0), moving);
+    return drawInFamily(familyOf(gun, upwards), moving);
 }
 
 FIGHTING drawStanding(FIGHTING moving)
 {
-    return drawInFamily((int(moving) - firstFighting) / familySize, false);
+    const int family = (int(moving) - firstFighting) / familySize;
+    return between(member(family, movingInFamily), member(family, familySize - 1));
+}
+
+FIGHTING drawStanding(GunType gun)
+{
+    return drawStanding(member(familyOf(gun, false), 0));
 }
 
 DIE drawDeath()
 {
-    return between(DIE::Die_Crouch_AK47, DIE::Die_RightDown);
+    return before(DIE::Die_Crouch_AK47, DIE::Die_RightDown);
 }
 
 RELOAD reloadAfter(FIGHTING choice, GunType gun)

@@ -91,14 +91,17 @@ const GangsterClip& of(FIGHTING choice);
 const GangsterClip& of(RELOAD choice);
 const GangsterClip& of(DIE choice);
 
+/// A fresh choice in a state never takes the last clip of its range.
 IDLE drawIdle(GunType gun);
 /// How he stands around at the end of a stroll.
 IDLE drawRest(IDLE stroll);
 READYFIGHT drawReady(GunType gun);
 HIDE drawSneak(GunType gun);
 FIGHTING drawFighting(GunType gun, bool upwards, bool moving);
-/// A standing clip of the same family.
+/// Either standing clip of the same family.
 FIGHTING drawStanding(FIGHTING moving);
+/// Either standing clip that aims at eye level.
+FIGHTING drawStanding(GunType gun);
 DIE drawDeath();
 /// The standing reload serves a choice that names none.
 RELOAD reloadAfter(FIGHTING choice, GunType gun);

@@ -201,7 +201,7 @@ void GangsterS::search()
     walkTo(moveTarget, GangsterClips::of(gFindingPlayer).speed);
     if (checkLineOfSight()) {
         gState = State::Fighting;
-        holdPosition(GangsterClips::drawFighting(gunType, false, false));
+        holdPosition(GangsterClips::drawStanding(gunType));
     }
     if (arrived())
         moveTarget = nullptr;
