@@ -136,6 +136,27 @@ TEST_F(WeaponTest, DamageGoesByTheDefenseAndDeathEndsTheMatch)
     EXPECT_NEAR(eye().y, 1, 0.3f);
 }
 
+TEST_F(WeaponTest, BelowOnePointOfHealthThePlayerOnlyTurnsAndFires)
+{
+    const int clips = gun().ammo();
+    profile().setBlood(0.5f);
+    steer({0, 1});
+    seconds(1);
+    press("Zoom");
+    pullTrigger();
+    press("ReloadBtn");
+    seconds(3);
+    EXPECT_LT(glm::length(feet()), 0.05f);
+    EXPECT_FALSE(rig().sights->aiming());
+    EXPECT_EQ(profile().shootCount, 1);
+    EXPECT_EQ(gun().ammo(), clips);
+
+    profile().setBlood(1.5f);
+    seconds(3);
+    EXPECT_GT(feet().z, 1);
+    EXPECT_EQ(std::pair(gun().bulletsLeft(), gun().ammo()), std::pair(7, clips - 1));
+}
+
 TEST_F(WeaponTest, ARevivedPlayerStandsUpArmedAndOutOfTheScope)
 {
     GameR::weaponManager->weapon(GUNS::AWP).setActive(true);

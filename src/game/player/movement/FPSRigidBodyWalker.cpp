@@ -70,7 +70,7 @@ void FPSRigidBodyWalker::readInput()
     const Vec2 input = rig.player->useAxisInput ? move.leftJoystick->position : Vec2(sideways, ahead);
     const bool blocked = input.y > 0 && grounded && !climbing && ground.wallAhead();
     inputX = input.x;
-    inputY = blocked ? 0 : input.y;
+    inputY = blocked || profile().blood <= 1 ? 0 : input.y;
 }
 
 bool FPSRigidBodyWalker::stepOnGround()
@@ -129,6 +129,9 @@ void FPSRigidBodyWalker::moveHorizontally()
 {
     constexpr float steeringTimeInAir = 0.3f;
     constexpr float slideSpeed = 2;
+    // Below one point of health the player can no more than turn, look and fire.
+    if (profile().blood < 1)
+        return;
     if (!grounded && Time::now() > air.airTime + steeringTimeInAir)
         return;
     if (ground.rayTooSteep && ground.capsuleTooSteep && !climbing && !water.swimming) {

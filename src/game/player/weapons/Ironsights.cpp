@@ -37,7 +37,7 @@ void Ironsights::onFrame()
 bool Ironsights::mayAim() const
 {
     constexpr float mostlyRaised = 0.35f;
-    return rig.player->zoomed && profile().blood > 0 && !gun->unarmed && !gun->isMelee() && !reloading
+    return rig.player->zoomed && profile().blood > 1 && !gun->unarmed && !gun->isMelee() && !reloading
            && Time::now() > rig.holder->switchTime + gun->readyTime && gun->carry.gunAnimTime() < mostlyRaised;
 }
 

@@ -103,7 +103,7 @@ void PlayerWeapons::DropIndicatedWeapon(int slot)
     if (deadDropped)
         start(SelectWeapon(emptyHands));
     else if (totalWeapons == 0 && holdsDroppable)
-        start(SelectWeapon(weapon(backupWeapon).haveWeapon && profile().blood > 0 ? backupWeapon : emptyHands));
+        start(SelectWeapon(weapon(backupWeapon).haveWeapon && profile().blood > 1 ? backupWeapon : emptyHands));
 }
 
 void PlayerWeapons::keepSoundsInTime()

@@ -128,7 +128,7 @@ void WeaponBehavior::onFrame()
 
 void WeaponBehavior::onStep()
 {
-    if (unarmed || profile().blood <= 0)
+    if (unarmed || profile().blood < 1)
         return;
     carry.step();
     magazine.reloadIfEmpty();
@@ -138,7 +138,7 @@ void WeaponBehavior::onStep()
 
 void WeaponBehavior::pullTrigger()
 {
-    if (bulletsLeft() <= 0 && ammo() <= 0 && carry.canShoot)
+    if (bulletsLeft() <= 0 && ammo() <= 0 && carry.canShoot && profile().blood >= 1)
         dryClick();
     Fire();
     semiState = true;
