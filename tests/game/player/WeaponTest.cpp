@@ -206,7 +206,7 @@ TEST_F(WeaponTest, TheScopeIsNeverOpenWithoutAiming)
     EXPECT_TRUE(hud.bSight && rig().sights->aiming());
 }
 
-TEST_F(WeaponTest, ALadderUndoesAYoungReloadAndCompletesAnOldOne)
+TEST_F(WeaponTest, ALadderUndoesAYoungReloadCompletesAnOldOneAndRefusesANewOne)
 {
     const int clips = gun().ammo();
     addZone({5, 1, 0}, Vec3(2)).add<Ladder>();
@@ -221,6 +221,18 @@ TEST_F(WeaponTest, ALadderUndoesAYoungReloadAndCompletesAnOldOne)
         EXPECT_FALSE(rig().sights->reloading);
         EXPECT_EQ(std::pair(gun().bulletsLeft(), gun().ammo()), ammo);
     }
+
+    standAt({0, 0, 0});
+    seconds(1);
+    pullTrigger();
+    standAt({5, 0, 0});
+    seconds(0.5f);
+    press("ReloadBtn");
+    seconds(0.5f);
+    standAt({0, 0, 0});
+    seconds(3);
+    EXPECT_FALSE(PlayUI::playUIScript->bReload) << "asked for on the ladder";
+    EXPECT_EQ(std::pair(gun().bulletsLeft(), gun().ammo()), std::pair(6, clips - 1));
 }
 
 TEST_F(WeaponTest, NoBoughtClipIsLost)

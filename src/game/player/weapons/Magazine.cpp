@@ -5,6 +5,7 @@
 #include "game/player/Clips.h"
 #include "game/player/body/FPSPlayer.h"
 #include "game/player/controls/FireBtnClick.h"
+#include "game/player/movement/FPSRigidBodyWalker.h"
 #include "game/player/weapons/Ironsights.h"
 #include "game/player/weapons/PlayerWeapons.h"
 #include "game/player/weapons/WeaponBehavior.h"
@@ -27,7 +28,7 @@ std::string_view cameraClipFor(const WeaponBehavior& gun)
 
 void Magazine::reloadIfEmpty()
 {
-    if (gun.bulletsLeft() <= 0 && mayReload() && gun.ready())
+    if (gun.bulletsLeft() <= 0 && mayReload() && gun.carry.canShoot && gun.ready())
         gun.start(routineName, Reload());
 }
 
@@ -42,7 +43,7 @@ void Magazine::reloadIfAsked()
 
 bool Magazine::mayReload() const
 {
-    return !rig.sights->reloading && gun.ammo() >= 1 && !gun.shooting() && gun.carry.canShoot;
+    return !rig.sights->reloading && gun.ammo() >= 1 && !gun.shooting();
 }
 
 Routine Magazine::Reload()
@@ -53,6 +54,9 @@ Routine Magazine::Reload()
         refill();
     } else if (!PlayerWeapons::sceneIsSettling()) {
         gun.leaveScope();
+        // Asked for on a ladder, it is answered by nothing.
+        if (rig.walker->gunLowered())
+            co_return;
         rig.player->zoomed = false;
         showReload();
         rig.sights->reloading = true;
