@@ -53,12 +53,12 @@ void ShellEjection::releaseWhenDue()
     constexpr float timeWithGunOnPlatform = 0.5f;
     const FPSRigidBodyWalker& walker = *rig.walker;
     const float age = Time::now() - startTime;
-    const bool sprinting = walker.sprint.sprintActive;
+    const bool sprinting = walker.sprint.sprintActive && !walker.sprint.cancelSprint;
     if (walker.object().parent()) {
         if (age > timeWithGunOnPlatform)
             release(walker.body->velocity());
     } else if (walker.grounded && (age > timeWithGun || rig.holder->switching() || sprinting)) {
-        release(sprinting ? Vec3(0) : flattened(walker.body->velocity()));
+        release(sprinting || walker.sprint.canRun ? Vec3(0) : flattened(walker.body->velocity()));
     }
 }
 
