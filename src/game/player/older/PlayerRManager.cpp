@@ -22,6 +22,8 @@
 #include "game/ui/match/OverUI.h"
 #include "game/ui/match/PlayUI.h"
 
+#include <limits>
+
 namespace kf {
 
 namespace {
@@ -173,8 +175,9 @@ std::optional<Hit> PlayerRManager::castShot() const
 {
     const Camera& camera = *Camera::main();
     const ArmR& arm = *GamePlayR::arm;
-    return Physics::raycast(camera.screenPointToRay(bSight ? arm.armSightVec3 : arm.armVec3), camera.farClip,
-                            layerMask);
+    // Whatever the camera draws, a shot reaches as far as the map goes.
+    constexpr float unlimited = std::numeric_limits<float>::infinity();
+    return Physics::raycast(camera.screenPointToRay(bSight ? arm.armSightVec3 : arm.armVec3), unlimited, layerMask);
 }
 
 void PlayerRManager::wound(const Hit& hit)
