@@ -61,7 +61,11 @@ protected:
             clips.addClip(clip, 0.5f, {});
         clips.addClip("reload", 2, {});
         model.add<SniperAnim>();
-        body.add<Spas12ex2SoundController>();
+        auto& sounds = body.add<Spas12ex2SoundController>();
+        sounds.Shoot = content::sound("AWP_fire");
+        sounds.clipout = content::sound("awp_clip_out");
+        sounds.clipin = content::sound("awp_clip_in");
+        sounds.boltpull = content::sound("gun_ready");
 
         older = body.add<PlayerRManager>();
         older->gunObject = model;
@@ -77,6 +81,8 @@ protected:
     }
 
     static WeaponR& record() { return GameR::weaponManager->GetCurSelectWeapon(); }
+    /// The last clip that the gun's sound controller played.
+    std::string heard() const { return std::string(older->object().get<AudioSource>()->clip.name()); }
 
     Ref<PlayerRManager> older;
     Ref<Object> legs;
@@ -122,6 +128,7 @@ TEST_F(OlderControllerTest, ShootsAtItsModelsRateAndWaitsOutAReload)
     record().bullets = 3;
     shootFor(11);
     EXPECT_THAT(dummy.headShots, ElementsAre(true, true, true));
+    EXPECT_EQ(heard(), "AWP_fire");
 
     GameR::propManager->getCurSelectedGrenades().count = 5;
     shootFor(60);
@@ -129,6 +136,7 @@ TEST_F(OlderControllerTest, ShootsAtItsModelsRateAndWaitsOutAReload)
     EXPECT_EQ(record().bullets, 0);
     seconds(2);
     EXPECT_EQ(std::pair(record().bullets, record().clips), std::pair(30, clips - 1));
+    EXPECT_EQ(heard(), "awp_clip_in");
 }
 
 TEST_F(OlderControllerTest, TheScopeDropsForAShotAndAReloadAndComesBack)
