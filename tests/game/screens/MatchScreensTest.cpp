@@ -358,6 +358,17 @@ TEST_F(MatchScreensTest, PauseStopsTimeAndLeavingSavesTheLookSettings)
     EXPECT_EQ(GameR::gameManager->PlayCount(), 0);
 }
 
+TEST_F(MatchScreensTest, TheLoadingBarLetsTheMenuInWhileTheClockIsStopped)
+{
+    enterMatch();
+    pause();
+    ASSERT_TRUE(runUntil([&] { return reachable("Exit"); }));
+    game->tap("Exit");
+    // As the editor's pause key does, while the menu loads.
+    Time::setScale(0);
+    EXPECT_TRUE(runUntil(GameR::inMenuScene));
+}
+
 TEST_F(MatchScreensTest, APausePendingAtTheEndOfTheMatchIsDropped)
 {
     enterMatch();

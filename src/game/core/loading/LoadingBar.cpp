@@ -1,9 +1,20 @@
 #include "game/core/loading/LoadingBar.h"
 
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "game/core/GameR.h"
 
 namespace kf {
+
+namespace {
+
+/// The load whose bar is full, and when it filled, in real time.
+struct Full {
+    std::weak_ptr<SceneLoad> load;
+    float since = 0;
+};
+
+} // namespace
 
 void LoadingBar::begin(std::string_view scene)
 {
@@ -11,15 +22,20 @@ void LoadingBar::begin(std::string_view scene)
     GameR::async->allowActivation = false;
 }
 
-float LoadingBar::follow(Component& screen)
+float LoadingBar::follow()
 {
     constexpr float fullBarSeconds = 0.1f;
+    static Full full;
     const std::shared_ptr<SceneLoad> load = GameR::async;
     if (!load)
         return 0;
     if (load->progress < SceneLoad::readyProgress)
         return load->progress;
-    screen.after("CompleteSlider", fullBarSeconds, [load] { load->allowActivation = true; });
+    // Counted in real time, so that a clock stopped by a pause left behind cannot hold the new scene back.
+    if (full.load.lock() != load)
+        full = {load, Time::real()};
+    if (Time::real() - full.since >= fullBarSeconds)
+        load->allowActivation = true;
     return 1;
 }
 

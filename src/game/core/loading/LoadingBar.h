@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include <string_view>
 
 namespace kf {
 
@@ -9,9 +9,8 @@ namespace LoadingBar {
 
 /// Starts loading `scene` into `GameR::async`, with its activation held back.
 void begin(std::string_view scene);
-/// What the bar shows in this GUI call. A tenth of a second after it is full, a delayed call on `screen` lets the new
-/// scene in.
-float follow(Component& screen);
+/// What the bar shows in this GUI call. A tenth of a second of real time after it is full, it lets the new scene in.
+float follow();
 
 } // namespace LoadingBar
 

@@ -21,7 +21,7 @@ void ProgressUI::returnToMenu()
 void ProgressUI::onGui()
 {
     if (slider->running())
-        slider->setValue(LoadingBar::follow(*this));
+        slider->setValue(LoadingBar::follow());
 }
 
 } // namespace kf
