@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "game/services/kit/GameImp.h"
 #include "game/services/promotion/AdsWL.h"
+#include "game/services/promotion/KwAds.h"
 
 #include <cstdlib>
 
@@ -47,6 +48,11 @@ void reply(desktop::Host& host, std::string_view input)
     }();
     AdsWL::getAdsRet(input);
     useList(host);
+    // The input's downloads end with it: one still running would be taken for a leak at the next input's check.
+    if (KwAds::kwAds) {
+        KwAds::kwAds->stopAllRoutines();
+        host.frame(frameSeconds);
+    }
 }
 
 void messages(desktop::Host& host, std::string_view input)
