@@ -145,20 +145,27 @@ TEST_F(StoreTest, BackKeyClimbsToTheExitDialog)
     EXPECT_TRUE(Application::quitRequested);
 }
 
-TEST_F(StoreTest, LookSettingsAreSavedAsTheyChange)
+TEST_F(StoreTest, LookSettingsTakeEffectAtOnceAndAreSavedWhenAMatchStarts)
 {
-    launch();
+    openStore();
     tap("Set");
     Store::storeScript->sensitivity->setValue(0.49f);
     Store::storeScript->smoothSpeedSlider->setValue(1);
     EXPECT_TRUE(shows("1.00") && shows("2.02"));
-    EXPECT_FLOAT_EQ(Prefs::getFloat("sensitivity"), 1);
-    EXPECT_FLOAT_EQ(Prefs::getFloat("smoothSpeed"), 2.02f);
+    EXPECT_FLOAT_EQ(GameR::sensitivityValue, 1);
+    EXPECT_FLOAT_EQ(GameR::smoothSpeed, 2.02f);
 
     // Opening the tab shows a setting as it stands, only a slider's move rounds it.
     GameR::sensitivityValue = 0.845f;
-    tapAll({"TabMap", "Set"});
+    tapAll({"TabMap", "Set", "Back", "Play", "Set"});
     EXPECT_TRUE(shows("0.845"));
+    EXPECT_FALSE(Prefs::has(GameR::sensitivityStr) || Prefs::has(GameR::smoothSpeedStr))
+        << "neither a slider nor a way out of the tab saves";
+
+    tap("Play");
+    EXPECT_FLOAT_EQ(Prefs::getFloat(GameR::sensitivityStr), 0.845f);
+    EXPECT_FLOAT_EQ(Prefs::getFloat(GameR::smoothSpeedStr), 2.02f);
+    awaitScene("map2");
 }
 
 TEST_F(StoreTest, OnlyAVideoWatchedToTheEndGrantsAndOnlyByItsSlot)

@@ -336,26 +336,44 @@ TEST_F(MatchScreensTest, EachModeShowsAndBooksItsOwnMatchOnly)
     }
 }
 
-TEST_F(MatchScreensTest, PauseStopsTimeAndLeavingSavesTheLookSettings)
+TEST_F(MatchScreensTest, PauseStopsTimeAndOnlyResumeSavesTheLookSettings)
 {
+    const auto saved = [] { return Prefs::getFloat(GameR::sensitivityStr, 0); };
     enterMatch();
     pause();
     EXPECT_EQ(Time::scale(), 0);
     tap("Resume");
+    EXPECT_FLOAT_EQ(saved(), 0.5f);
     tap("Pause");
     EXPECT_EQ(GameR::gameState, GameState::PAUSE) << "no wait so soon after the last";
 
     PauseUI::pauseUIScript->sensitivity->setValue(1);
     PauseUI::pauseUIScript->smoothSpeedSlider->setValue(0.2345f);
+    EXPECT_FLOAT_EQ(GameR::sensitivityValue, 2.02f);
+    EXPECT_FLOAT_EQ(saved(), 0.5f);
     tap("Resume");
+    EXPECT_FLOAT_EQ(saved(), 2.02f);
+    EXPECT_FLOAT_EQ(Prefs::getFloat(GameR::smoothSpeedStr, 0), 0.489f);
     tap("Pause");
     EXPECT_TRUE(shows("2.02"));
     EXPECT_EQ(PauseUI::pauseUIScript->smoothSpeedLabel->text, "0.49");
+
+    // Left by "Exit", or with the scene, a change lasts as long as the process.
     PauseUI::pauseUIScript->sensitivity->setValue(0.5f);
     tap("Exit");
     EXPECT_TRUE(runUntil(GameR::inMenuScene));
-    EXPECT_FLOAT_EQ(Prefs::getFloat(GameR::sensitivityStr, 0), 1.02f);
+    EXPECT_FLOAT_EQ(GameR::sensitivityValue, 1.02f);
+    EXPECT_FLOAT_EQ(saved(), 2.02f);
     EXPECT_EQ(GameR::gameManager->PlayCount(), 0);
+
+    enterMatch();
+    pause();
+    PauseUI::pauseUIScript->sensitivity->setValue(0.2f);
+    Scenes::load("UI2");
+    EXPECT_TRUE(runUntil(GameR::inMenuScene));
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FLOAT_EQ(GameR::sensitivityValue, 0.42f);
+    EXPECT_FLOAT_EQ(saved(), 2.02f);
 }
 
 TEST_F(MatchScreensTest, TheLoadingBarLetsTheMenuInWhileTheClockIsStopped)

@@ -44,12 +44,6 @@ float takeSetting(const Slider& slider, Label& label)
     return setting;
 }
 
-void saveSettings()
-{
-    GameR::SetSensitivityValue(GameR::sensitivityValue);
-    GameR::SetSmoothSpeed(GameR::smoothSpeed);
-}
-
 } // namespace
 
 void PauseUI::ShowQPause()
@@ -115,6 +109,7 @@ void PauseUI::resume()
 {
     AdsManager::HideBanner();
     dismiss();
+    LookSliders::save();
     PlayUI::playUIScript->ShowPlay(true);
 }
 
@@ -131,16 +126,13 @@ void PauseUI::dismiss()
 {
     awaitingAd = false;
     Time::setScale(1);
-    saveSettings();
     hide();
 }
 
 void PauseUI::onDestroy()
 {
-    if (isOpen()) {
+    if (isOpen())
         Time::setScale(1);
-        saveSettings();
-    }
 }
 
 void PauseUI::MoreGames()

@@ -26,6 +26,7 @@ public:
     /// At most once in ten seconds of play an interstitial comes first, and the match goes on until it is over.
     void ShowQPause();
     void PauseBtnResponse();
+    /// These change a setting in memory. "Resume" saves both; left by "Exit", they last until the process ends.
     void SensitivityChange();
     void SmoothSpeedChange();
     void MoreGames();

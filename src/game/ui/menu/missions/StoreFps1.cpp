@@ -8,6 +8,7 @@
 #include "game/core/PlayerR.h"
 #include "game/core/campaign/ModeManagerR.h"
 #include "game/services/ads/AdsManager.h"
+#include "game/ui/framework/LookSliders.h"
 #include "game/ui/menu/common/MenuActions.h"
 #include "game/ui/menu/dialogs/Parts.h"
 #include "game/ui/menu/missions/LevelInfoFps1.h"
@@ -148,8 +149,7 @@ void StoreFps1::play()
 
 void StoreFps1::ShowProgressUI()
 {
-    GameR::SetSensitivityValue(GameR::sensitivityValue);
-    GameR::SetSmoothSpeed(GameR::smoothSpeed);
+    LookSliders::save();
     MenuActions::startMatch();
 }
 

@@ -213,6 +213,7 @@ void Store::answerService(std::string_view name)
 
 void Store::ShowLoading()
 {
+    LookSliders::save();
     GameR::nextSceneName = GameR::mapManager->curSceneName();
     LoadingToPlay::loadingToPlay->Show(true);
 }
@@ -267,12 +268,12 @@ void Store::ShowSet(bool show)
 
 void Store::OnSSliderChange()
 {
-    GameR::SetSensitivityValue(readSetting(*sensitivity, *sensitivityV));
+    GameR::sensitivityValue = readSetting(*sensitivity, *sensitivityV);
 }
 
 void Store::OnSSliderChange2()
 {
-    GameR::SetSmoothSpeed(readSetting(*smoothSpeedSlider, *smoothSpeedLabel));
+    GameR::smoothSpeed = readSetting(*smoothSpeedSlider, *smoothSpeedLabel);
 }
 
 void Store::ShowShop(bool show)

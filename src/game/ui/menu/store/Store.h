@@ -56,7 +56,7 @@ public:
     void UpdateStore();
     int StoreBtnResponse(std::string_view name);
 
-    /// Loads the current map behind the loading bar.
+    /// Saves the look settings and loads the current map behind the loading bar.
     static void ShowLoading();
     static Routine loadScene() { return holdMapLoad(&LScene); }
     /// Starts loading the current map without letting it in, and notes its scene in `sceneName`.
@@ -79,7 +79,7 @@ public:
     static int getUpgradePrice();
 
     void ShowSet(bool show);
-    /// Each saves its setting, so that no way out of the tab can lose it.
+    /// Each changes its setting in memory; `ShowLoading` saves both.
     void OnSSliderChange();
     void OnSSliderChange2();
 
