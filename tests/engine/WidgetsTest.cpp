@@ -82,6 +82,16 @@ TEST_F(WidgetsTest, EachFingerKeepsItsOwnerAndClicksOnlyWhereItWentDown)
     EXPECT_FALSE(Widgets::currentButton());
 }
 
+TEST_F(WidgetsTest, AClickRunsTheButtonsOwnResponseAndThenEachListenerAdded)
+{
+    Button& both = *button(root, "A", {0, 0}).get<Button>();
+    both.onClick = [&] { events.push_back("own"); };
+    both.addListener([&] { events.push_back("first"); });
+    both.addListener([&] { events.push_back("second"); });
+    tap({0, 0});
+    EXPECT_THAT(events, ElementsAre("A down", "A up", "own", "first", "second", "A click"));
+}
+
 TEST_F(WidgetsTest, ReleaseReachesAHiddenButtonAndNeitherThatNorACancelClicks)
 {
     Object& fire = button(root, "Fire", {0, 0});

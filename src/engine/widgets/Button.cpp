@@ -12,6 +12,11 @@ Button::Button()
     listen(WidgetEvents::Click, [this] {
         if (onClick)
             onClick();
+        // By index and by copy: a listener may add another.
+        for (std::size_t i = 0; i < listeners.size(); ++i) {
+            const std::function<void()> listener = listeners[i];
+            listener();
+        }
     });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/widgets/Widget.h"
 
 #include <functional>
+#include <vector>
 
 namespace kf {
 
@@ -15,12 +16,15 @@ public:
     Button();
 
     std::function<void()> onClick;
+    /// Runs `listener` at every click too, after `onClick` and the listeners added before it.
+    void addListener(std::function<void()> listener) { listeners.push_back(std::move(listener)); }
 
     Role role() const override { return Role::Control; }
     bool covers(Vec2 pixel) const override;
     void shape(Backdrop& backdrop) const override;
 
 private:
+    std::vector<std::function<void()>> listeners;
     bool held = false;
 };
 

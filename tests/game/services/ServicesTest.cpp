@@ -126,8 +126,10 @@ TEST_F(Services, EachKitCallOpensItsPageAndScoresAreKept)
     GameManager::submitScore(Publisher::settings().leaderboards[1], 7);
     GameManager::submitScore(Publisher::settings().leaderboards[1], 3);
     GameManager::unlockAchievement(Publisher::settings().achievement);
-    content::kit::button(PanelAll::GetPanelAll(), "Link", "LINK", {0, 0}).object().add<LinkOpener>().Link =
-        "https://example.org/link";
+    Button& link = content::kit::button(PanelAll::GetPanelAll(), "Link", "LINK", {0, 0});
+    int ownClicks = 0;
+    link.onClick = [&] { ++ownClicks; };
+    link.object().add<LinkOpener>().Link = "https://example.org/link";
 
     const std::pair<std::function<void()>, const char*> pages[] = {
         {GameManager::ShowLeaderboardsRequested, "Federal Prison: level 7"},
@@ -144,6 +146,7 @@ TEST_F(Services, EachKitCallOpensItsPageAndScoresAreKept)
         while (!overlay().empty())
             tap("HostClose");
     }
+    EXPECT_EQ(ownClicks, 1) << "the link opens as well as, not instead of, what the button did";
     Application::openAddress("file:///etc/passwd");
     EXPECT_EQ(overlay(), "");
 }

@@ -5,17 +5,22 @@
 
 namespace kf {
 
-/// Makes the button on its object open a web address.
+/// Makes the button on its object open a web address as well as do what it did.
 class LinkOpener : public Component {
 public:
     std::string Link;
+    Ref<Button> btn;
 
     void Open() const { Application::openAddress(Link); }
 
 private:
     void onStart() override
     {
-        object().get<Button>()->onClick = [self = Ref<LinkOpener>(this)] { self->Open(); };
+        btn = object().get<Button>();
+        btn->addListener([self = Ref<LinkOpener>(this)] {
+            if (self)
+                self->Open();
+        });
     }
 };
 
