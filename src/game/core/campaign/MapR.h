@@ -3,6 +3,7 @@
 #include "engine/scene/Ref.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kf {
@@ -26,6 +27,18 @@ public:
     std::vector<bool> posPlayerMove;
     /// The map's object, during a match on it.
     Ref<Object> pref;
+
+    /// Plain access to the fields; the setters change memory only.
+    const std::string& getName() const { return name; }
+    const std::string& getSpriteName() const { return spriteName; }
+    int getIndex() const { return index; }
+    float getPrice() const { return price; }
+    const Ref<Object>& getPref() const { return pref; }
+    void setName(std::string value) { name = std::move(value); }
+    void setIndex(int value) { index = value; }
+    void setPrice(float value) { price = value; }
+    void setSpriteName(std::string value) { spriteName = std::move(value); }
+    void setPref(Ref<Object> value) { pref = std::move(value); }
 
     /// Loads the saved state.
     void initMap();

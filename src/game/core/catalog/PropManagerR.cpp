@@ -66,6 +66,8 @@ void PropManagerR::readProp(const XmlElement& item)
             prop.price = Catalog::integer(field);
         else if (field.name == "power")
             prop.power = Catalog::integer(field);
+        else if (field.name == "resistance")
+            prop.resistance = Catalog::integer(field);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/Masked.h"
 
 #include <string>
+#include <utility>
 
 namespace kf {
 
@@ -39,6 +40,31 @@ public:
     float shootingInterval = 0;
     /// The weapon in hand, during a match.
     Ref<Object> pref;
+
+    /// Plain access to the fields; the setters change memory only.
+    const std::string& getName() const { return name; }
+    const std::string& getSpriteName() const { return spriteName; }
+    int getBulletsPerClip() const { return bulletsPerClip; }
+    float getInitAttackPower() const { return initAttackPower; }
+    int getClipPrice() const { return clipPrice; }
+    int getPrice() const { return price; }
+    bool isActive() const { return active; }
+    int getClips() const { return clips; }
+    int getBullets() const { return bullets; }
+    int getLV() const { return LV; }
+    float getFRATES() const { return FRATES; }
+    float getRELOAD() const { return RELOAD; }
+    const Ref<Object>& getPref() const { return pref; }
+    void setName(std::string value) { name = std::move(value); }
+    void setSpriteName(std::string value) { spriteName = std::move(value); }
+    void setInitAttackPower(float value) { initAttackPower = value; }
+    void setBulletsPerClip(int value) { bulletsPerClip = value; }
+    void setClipPrice(int value) { clipPrice = value; }
+    void setPrice(int value) { price = value; }
+    void setFRATES(float value) { FRATES = value; }
+    void setRELOAD(float value) { RELOAD = value; }
+    void setPref(Ref<Object> value) { pref = std::move(value); }
+    void SetShootingInterval(float value) { shootingInterval = value; }
 
     /// Loads the saved state.
     void initWeapon();
