@@ -21,8 +21,8 @@ constexpr const char* menuHelp = R"(The menu's screen set, which decides the mod
 
 constexpr const char* controlsHelp =
     R"(Controls: mouse looks, WASD walks, left button fires, right button aims, wheel zooms the scope,
-R reload, Space jump, C crouch, Q switch gun, G grenade, H medical kit, E decoy, B buy clips,
-Tab weapon offer, Escape pause or back. In matches of the tabbed set, U unlock a gun, N starter gift.)";
+R reload, Space jump, C crouch, Q switch gun, G grenade, H medical kit, E decoy, B buy clips, Tab weapon offer,
+Escape pause (and back in the store set's menus). In matches of the tabbed set, U unlock a gun, N starter gift.)";
 
 constexpr const char* commandsHelp = R"(Reads one command a line and answers each with one line of JSON:
   step N, tap NAME[#N], hold NAME N, touch ID down|move|up X Y, back, message METHOD TEXT,
