@@ -52,7 +52,7 @@ ScreenTexture& addCrosshair(Object& gameplay)
     const Rect centred{(float(Screen::width) - side) / 2, (float(Screen::height) - side) / 2, side, side};
     ScreenTexture& dot = addTexture(gameplay, "Reticle", "crosshair_dot", centred);
 
-    Object& arms = dot.object().addChild("Arms");
+    Object& arms = gameplay.addChild("Arms");
     arms.setTag(Tags::Arms);
     const auto piece = [&](const char* name, Rect design) {
         return Ref(

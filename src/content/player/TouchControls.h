@@ -6,7 +6,7 @@
 namespace kf::content {
 
 void addJoystick(Object& gameplay);
-/// Returns the dot in the middle. The four pieces hang below it, so that they hide with it.
+/// Returns the dot in the middle. The four pieces around it are its siblings, so that they stay while it hides.
 ScreenTexture& addCrosshair(Object& gameplay);
 
 } // namespace kf::content

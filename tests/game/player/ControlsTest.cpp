@@ -2,6 +2,7 @@
 #include "engine/widgets/ScreenTexture.h"
 #include "game/core/GamePlayR.h"
 #include "game/player/Range.h"
+#include "game/player/body/Reticle.h"
 #include "game/player/controls/ArmR.h"
 #include "game/player/controls/Joystick.h"
 #include "game/player/controls/MoveKw.h"
@@ -103,23 +104,35 @@ TEST_F(ControlsTest, TheCrosshairIsCentredAndSpreadsWhileFiring)
     EXPECT_NEAR(offset(ArmR::Upper).y, rest, 0.1f);
 }
 
-TEST_F(ControlsTest, TheCrosshairMakesWayForTheSightsAndAReload)
+TEST_F(ControlsTest, OnlyTheDotMakesWayForTheSightsAndAReload)
 {
-    const auto shown = [] { return GamePlayR::arm->arms[ArmR::Upper]->running(); };
+    const auto& pieces = GamePlayR::arm->arms;
+    const ScreenTexture& dot = *walker().object().get<Reticle>()->CrosshairGuiObjInstance;
+    const auto piecesShown = [&] {
+        return std::ranges::all_of(pieces, [](const auto& piece) { return piece->running(); });
+    };
+    const float rest = pieces[ArmR::Right]->pixels.x;
     pullTrigger();
     press("Zoom");
     seconds(0.5f);
-    EXPECT_FALSE(shown());
+    EXPECT_FALSE(dot.running());
+    EXPECT_TRUE(piecesShown());
+    holdTrigger();
+    seconds(0.5f);
+    EXPECT_NEAR(pieces[ArmR::Right]->pixels.x, rest + ArmR::lSize, 0.05f * ArmR::lSize);
+    releaseTrigger();
     press("Zoom");
     seconds(0.15f);
-    EXPECT_FALSE(shown());
+    EXPECT_FALSE(dot.running());
     seconds(0.15f);
-    EXPECT_TRUE(shown());
+    EXPECT_TRUE(dot.running());
     press("ReloadBtn");
     seconds(0.5f);
-    EXPECT_FALSE(shown());
+    EXPECT_FALSE(dot.running());
+    EXPECT_TRUE(piecesShown());
     seconds(gun().magazine.reloadTime);
-    EXPECT_TRUE(shown());
+    EXPECT_TRUE(dot.running());
+    EXPECT_NEAR(pieces[ArmR::Right]->pixels.x, rest, 0.05f);
 }
 
 TEST_F(ControlsTest, ThePlainLookStepIgnoresRecoil)
