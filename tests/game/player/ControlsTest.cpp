@@ -51,8 +51,11 @@ TEST_P(AnyFrameRateTest, TheViewGlidesWhileWalkingAndTurnsWithTheSameLag)
     InputFeed::fingerDown(lookFinger, lookPixel);
     runFrame();
     InputFeed::fingerSlide(lookFinger, {80 / degreesPerPixel, 0});
+    runFrame();
+    // The stick's finger and the look's each halve the lag in every 1/60 s.
+    const float lag = 80 - heading();
     frames(GetParam() / 30);
-    EXPECT_NEAR(heading(), 60, 0.1f);
+    EXPECT_NEAR(80 - heading(), lag / 16, 0.02f);
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesASecond, AnyFrameRateTest, testing::Values(30, 60, 240));
@@ -70,6 +73,30 @@ TEST_F(ControlsTest, TheViewStopsShortOfTheZenithAndSlowsWithTheZoom)
     Time::setScale(0);
     lookBy({40, 0});
     EXPECT_NEAR(heading(), 60, 0.1f);
+}
+
+TEST_F(ControlsTest, EveryFingerOnTheScreenHelpsTheViewCatchUp)
+{
+    // The share of the lag that the view makes up in a frame, at 60 frames a second and the smoothing at a half.
+    const std::pair<int, float> caughtUpPerFrame[] = {{1, 0.5f}, {2, 0.75f}, {3, 0.875f}};
+    const int restingFingers[] = {7, 8};
+    for (const auto& [fingers, share] : caughtUpPerFrame) {
+        InputFeed::fingerDown(lookFinger, lookPixel);
+        for (int rest = 0; rest < fingers - 1; ++rest)
+            InputFeed::fingerDown(restingFingers[rest], lookPixel + Vec2(60.f * float(rest + 1), 0));
+        runFrame();
+        const float target = heading() + 20;
+        InputFeed::fingerSlide(lookFinger, {20 / degreesPerPixel, 0});
+        runFrame();
+        const float lag = target - heading();
+        runFrame();
+        EXPECT_NEAR(target - heading(), lag * (1 - share), 0.005f) << fingers << " fingers";
+        InputFeed::fingerUp(lookFinger);
+        for (int rest = 0; rest < fingers - 1; ++rest)
+            InputFeed::fingerUp(restingFingers[rest]);
+        seconds(1.5f);
+        EXPECT_NEAR(heading(), target, 0.01f);
+    }
 }
 
 TEST_F(ControlsTest, TheSticksFingerNeverTurnsTheViewAndOthersDoNotDisturbIt)

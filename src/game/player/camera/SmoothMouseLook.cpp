@@ -29,19 +29,27 @@ void SmoothMouseLook::onStart()
 
 void SmoothMouseLook::onFrame()
 {
-    turnView(Time::scale() * (Application::isEditor ? pixelsPerMouseUnit : 1), recoilY);
+    const MoveR& move = *GamePlayR::move;
+    const float dragScale = Time::scale() * (Application::isEditor ? pixelsPerMouseUnit : 1);
+    if (Application::isEditor || Input::touches().empty()) {
+        turnView(move.lookDrag() * dragScale, recoilY);
+        return;
+    }
+    // Every finger on the screen blends the view once more, so that with more fingers down it catches up faster.
+    for (const Touch& touch : Input::touches())
+        turnView(move.lookDrag(touch) * dragScale, recoilY);
 }
 
 void SmoothMouseLook::UpdateSmoothMouseLook()
 {
-    turnView(1, 0);
+    turnView(GamePlayR::move->lookDrag(), 0);
 }
 
-void SmoothMouseLook::turnView(float dragScale, float recoil)
+void SmoothMouseLook::turnView(Vec2 drag, float recoil)
 {
     if (Time::scale() <= 0 || Time::delta() <= 0)
         return;
-    turn(GamePlayR::move->lookDrag() * dragScale * xSS * degreesPerPixel() * Time::scale());
+    turn(drag * xSS * degreesPerPixel() * Time::scale());
     inputY = rotationY + recoil;
     object().setRotation(follow(GameR::smoothSpeed));
 }

@@ -27,7 +27,8 @@ private:
     void onStart() override;
     void onFrame() override;
 
-    void turnView(float dragScale, float recoil);
+    /// `drag` in pixels, or in the mouse's units in the editor.
+    void turnView(Vec2 drag, float recoil);
 };
 
 } // namespace kf

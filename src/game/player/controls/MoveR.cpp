@@ -55,17 +55,17 @@ Vec2 MoveR::lookDrag() const
     if (Application::isEditor)
         return Input::mouseAxes();
     Vec2 drag{0};
-    for (const Touch& touch : Input::touches()) {
-        if (turnsView(touch))
-            drag += touch.delta;
-    }
+    for (const Touch& touch : Input::touches())
+        drag += lookDrag(touch);
     return drag;
 }
 
-bool MoveR::turnsView(const Touch& touch) const
+Vec2 MoveR::lookDrag(const Touch& touch) const
 {
     const float edge = CameraSliderClick::bClickCameraSlider ? sliderEdge : xLeftJoyStick;
-    return touch.phase == TouchPhase::Moved && touch.position.x >= edge && !leftJoystick->holds(touch.fingerId);
+    const bool turns =
+        touch.phase == TouchPhase::Moved && touch.position.x >= edge && !leftJoystick->holds(touch.fingerId);
+    return turns ? touch.delta : Vec2(0);
 }
 
 void MoveR::onStart()

@@ -36,6 +36,8 @@ public:
     /// The pixels by which all the fingers that turn the view have moved in this frame; in the editor, the mouse's
     /// movement in its own units.
     Vec2 lookDrag() const;
+    /// The pixels by which this finger turns the view in this frame: none for one that is not on the look's side.
+    Vec2 lookDrag(const Touch& touch) const;
 
 private:
     int order() const override { return Order::MoveR; }
@@ -43,7 +45,6 @@ private:
     void onFrame() override;
 
     bool inZone(Vec2 pixel) const;
-    bool turnsView(const Touch& touch) const;
     void followTouches();
     void placeAt(Vec2 pixel);
     void show(bool shown);
