@@ -5,6 +5,7 @@
 #include "game/player/Range.h"
 #include "game/player/movement/Ladder.h"
 #include "game/player/movement/WaterZone.h"
+#include "game/player/weapons/Ironsights.h"
 
 namespace kf {
 
@@ -16,6 +17,27 @@ struct Slide : Component {
     Vec3 velocity{0};
     void onFrame() override { object().setPosition(object().position() + velocity * Time::delta()); }
 };
+
+/// The first moments of a match, on the ground where it puts the player.
+class MatchStartTest : public Range {
+protected:
+    void SetUp() override { enterMatch(GameMode::MixedMode); }
+};
+
+TEST_F(MatchStartTest, TheGunDipsOnTheFirstFrameOnTheGround)
+{
+    // Half of a dip of 0.35 s at 20 a second, on the pose's scale of 1/96.
+    constexpr float deepest = -20 * 0.35f / 2 / 96;
+    const Ironsights& sights = *rig().sights;
+    float lowest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        runFrame();
+        lowest = std::min(lowest, sights.jumpAmt);
+    }
+    EXPECT_NEAR(lowest, deepest, 0.1f * -deepest);
+    seconds(0.5f);
+    EXPECT_EQ(sights.jumpAmt, 0);
+}
 
 TEST_F(MovementTest, SpeedsFollowTheStickAndTheirSharesMultiply)
 {

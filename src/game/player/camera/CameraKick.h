@@ -32,9 +32,9 @@ private:
     void tilt();
     void dipGun();
 
-    /// The last landing's dip has begun.
-    bool landState = true;
-    float landStartTime = -1;
+    /// The last landing's dip has begun. A match begins with none, so the gun dips as the player first stands.
+    bool landState = false;
+    float landStartTime = 0;
 };
 
 } // namespace kf
