@@ -91,6 +91,7 @@ protected:
 TEST_F(OlderControllerTest, WalksCrouchesAndJumps)
 {
     takeOver(GUNS::M16);
+    const auto bodyHeight = [&] { return older->playerController->position().y - legs->position().y; };
     steer({0, 1});
     seconds(1);
     for (const float speed : {6.f, 2.5f}) {
@@ -99,11 +100,14 @@ TEST_F(OlderControllerTest, WalksCrouchesAndJumps)
         EXPECT_NEAR(legs->position().z - before, speed, 0.05f);
         older->DoHide();
     }
+    // Each crouch lowers the body by half a metre, the second as well.
+    EXPECT_NEAR(bodyHeight(), 0, 0.001f);
     letGo();
     EXPECT_EQ(profile().moveSpeed, 0);
     EXPECT_NEAR(older->gunObject->localPosition().z, 0, 0.001f);
 
     older->DoNoHide();
+    EXPECT_NEAR(bodyHeight(), 1, 0.001f);
     older->Jump();
     seconds(0.3f);
     EXPECT_GT(legs->position().y - origin.y, 1.7f);

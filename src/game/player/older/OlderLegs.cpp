@@ -103,8 +103,8 @@ void OlderLegs::Jump()
 void OlderLegs::DoHide()
 {
     constexpr float crouchDepth = 0.5f;
-    if (!std::exchange(bSquat, true))
-        playerController->setPosition(playerController->position() - Axis::up * crouchDepth);
+    bSquat = true;
+    playerController->setPosition(playerController->position() - Axis::up * crouchDepth);
     profile().moveSpeed = squatMoveSpeed;
 }
 
