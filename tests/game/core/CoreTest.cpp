@@ -154,7 +154,7 @@ TEST_F(Core, StatisticsAndStarsGoUnderTheKeysOfTheirModeAndMap)
     EXPECT_EQ(profile().CKills, 0);
 }
 
-TEST_F(Core, TheSpotFollowsTheSniperLevelAndIsOnTheGroundInOtherModes)
+TEST_F(Core, TheSpotFollowsTheSniperLevelInEveryModeButHostageRescue)
 {
     launch();
     GameR::modeManager->setSniperModeLevel(1, 4);
@@ -165,9 +165,14 @@ TEST_F(Core, TheSpotFollowsTheSniperLevelAndIsOnTheGroundInOtherModes)
     };
     using enum GameMode;
     const Case cases[] = {
-        {SniperMode, 2, -1, {3, true, true}},    {SniperMode, 2, 10, {0, true, true}},
-        {SniperMode, 1, 3, {2, false, false}},   {SniperMode, 5, 7, {0, false, true}},
-        {HostageRescue, 1, 1, {2, false, true}}, {ZombieMode, 4, -1, {2, false, true}},
+        {SniperMode, 2, -1, {3, true, true}},      {SniperMode, 2, 10, {0, true, true}},
+        {SniperMode, 1, 3, {2, false, false}},     {SniperMode, 5, 7, {0, false, true}},
+        {CompetitiveMode, 1, 8, {7, true, false}}, {CompetitiveMode, 3, 14, {4, false, true}},
+        {EliteMode, 4, 12, {2, false, true}},      {EliteMode, 2, 2, {1, false, true}},
+        {ZombieMode, 2, -1, {3, true, true}},      {ZombieMode, 4, -1, {0, true, true}},
+        {BreakBomb, 1, 5, {4, false, false}},      {BreakBomb, 5, 4, {0, false, true}},
+        {KnifeMode, 4, 9, {8, true, true}},        {HostageRescue, 1, 1, {2, false, true}},
+        {HostageRescue, 4, 5, {2, false, true}},
     };
     for (const Case& c : cases) {
         GameR::modeManager->curMode = c.mode;

@@ -1,4 +1,5 @@
 #include "game/core/GameManagerR.h"
+#include "game/core/GamePlayR.h"
 #include "game/core/Tags.h"
 #include "game/enemies/modes/BreakBombModeManager.h"
 #include "game/enemies/modes/EliteQModeManager.h"
@@ -6,6 +7,7 @@
 #include "game/enemies/modes/GangsterQModeManager.h"
 #include "game/enemies/modes/HostageRescueModeManager.h"
 #include "game/enemies/modes/ZombieQModeManager.h"
+#include "game/player/controls/MoveR.h"
 #include "support/GameTest.h"
 
 #include <fstream>
@@ -55,6 +57,20 @@ TEST_F(WholeMatch, TheBotWinsEveryModeOneAfterAnother)
     EXPECT_EQ(BreakBombModeManager::killedCount, 4);
 }
 
+TEST_F(WholeMatch, TheBotWinsACompetitiveMatchFromAPerchWithoutWalking)
+{
+    GangsterQModeManager::eCount = 6;
+    GangsterManagerS::curSelectLevel = 17;
+    enterMatch(GameMode::CompetitiveMode, 1);
+    seconds(1);
+    const Vec3 perch = Object::findWithTag(Tags::PlayerPosition)->find("Map1/PlayerPos7")->position();
+    EXPECT_LT(glm::distance(Object::findWithTag(Tags::Player)->position(), perch), 0.5f);
+    EXPECT_FALSE(GamePlayR::move->mayWalk());
+    game->autoplay(400);
+    EXPECT_TRUE(GameR::gameManager->bWin);
+    EXPECT_LT(glm::distance(Object::findWithTag(Tags::Player)->position(), perch), 0.5f);
+}
+
 TEST_F(WholeMatch, TheBotSurvivesThreeEliteWaves)
 {
     enterMatch(GameMode::EliteMode);
@@ -79,6 +95,8 @@ TEST_F(WholeMatch, TimeUpIsShownOnce)
 
 TEST_F(WholeMatch, AFallenCrystalIsShownOnceAndSparesTheNextMatch)
 {
+    // From this spot on the ground the zombies pass the idle player by, on their way to the crystal.
+    GangsterManagerS::curSelectLevel = 2;
     enterMatch(GameMode::ZombieMode);
     expectLoss("TIME UP");
     EXPECT_LT(ZombieQModeManager::crystalBlood, 0);

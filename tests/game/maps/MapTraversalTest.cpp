@@ -1,7 +1,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Light.h"
+#include "game/core/Clearing.h"
 #include "game/core/Tags.h"
+#include "game/enemies/modes/GangsterManagerS.h"
 #include "game/player/camera/SmoothMouseLook.h"
 #include "game/player/decoration/MovingPlatform.h"
 #include "game/player/movement/FPSRigidBodyWalker.h"
@@ -20,8 +22,13 @@ class MapTraversalTest : public GameTest {
 protected:
     void enter(int map)
     {
-        enterMatch(GameMode::MixedMode, map);
+        // A spot on the ground where the player may walk. The first map has none but in hostage rescue, whose gunmen
+        // are sent away.
+        const int walkingLevel[] = {1, 2, 1, 3};
+        GangsterManagerS::curSelectLevel = walkingLevel[map - 1];
+        enterMatch(map == 1 ? GameMode::HostageRescue : GameMode::MixedMode, map);
         seconds(1);
+        destroyTagged({Tags::Gangsters});
         walker = Object::findWithTag(Tags::Player)->get<FPSRigidBodyWalker>();
     }
 

@@ -7,6 +7,7 @@
 #include "game/core/Messages.h"
 #include "game/core/Tags.h"
 #include "game/core/catalog/WeaponManagerR.h"
+#include "game/enemies/modes/GangsterManagerS.h"
 #include "game/player/body/FPSPlayer.h"
 #include "game/player/camera/CameraKick.h"
 #include "game/player/camera/SmoothMouseLook.h"
@@ -41,6 +42,8 @@ protected:
 
     void SetUp() override
     {
+        // The second spot of the second map is on the ground, where the player may walk.
+        GangsterManagerS::curSelectLevel = 2;
         enterMatch(GameMode::MixedMode);
         addScenery(Ground().floor({0, 0, 0}, 160));
         standAt({0, 0, 0});

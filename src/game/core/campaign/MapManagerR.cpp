@@ -60,11 +60,15 @@ std::string MapManagerR::curSceneName() const
 Spot MapManagerR::curSpot()
 {
     const MapR& map = GetCurMap();
-    if (GameR::modeManager->curMode != GameMode::SniperMode)
+    ModeManagerR& modes = *GameR::modeManager;
+    if (modes.curMode == GameMode::HostageRescue)
         return {int(std::find(map.posPlayerAtUp.begin(), map.posPlayerAtUp.end(), false) - map.posPlayerAtUp.begin())};
 
-    GameR::modeManager->ensureSniperLevel();
-    const int k = (GangsterManagerS::curSelectLevel - 1) % map.playerPosCount();
+    if (modes.curMode == GameMode::SniperMode)
+        modes.ensureSniperLevel();
+    const int chosen = GangsterManagerS::curSelectLevel;
+    const int level = chosen >= 1 ? chosen : modes.getSniperModeLevel(curMapIndex - 1);
+    const int k = (level - 1) % map.playerPosCount();
     return {k, map.posPlayerAtUp[k], map.posPlayerMove[k]};
 }
 

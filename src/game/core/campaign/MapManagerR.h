@@ -36,7 +36,9 @@ public:
     void SetCurUnlockMap(MapR& map) { curUnlockMap = &map; }
     /// The match scene of the current map.
     std::string curSceneName() const;
-    /// The spot of the match: in sniper mode the level's, otherwise the first on the ground, with walking allowed.
+    /// The spot of the match in every mode, picked by the sniper level: the one chosen last, or else the map's saved
+    /// one, which a sniper match then keeps as chosen. A hostage is freed only from near by, so hostage rescue plays on
+    /// the first spot on the ground, walking.
     Spot curSpot();
 
     void setMapsRref(std::span<const Ref<Object>> objects);
