@@ -1,6 +1,10 @@
 #include "Arena.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/platform/Log.h"
 #include "game/enemies/modes/GangsterManagerS.h"
 #include "game/enemies/sniper/GangsterS.h"
+
+#include <gmock/gmock.h>
 
 #include <set>
 
@@ -74,6 +78,31 @@ TEST_F(SniperMode, NobodyShootsBeforeTheFirstHitAndThenAFightersPlaceIsHandedOn)
     kill(gangster(0).object());
     frames(1);
     EXPECT_EQ(countIn(GangsterStateS::Fighting), 1);
+}
+
+TEST_F(SniperMode, AnotherGangsterInTheWayHidesThePlayer)
+{
+    firstWaveOf(1);
+    GangsterS& seeker = gangster(0);
+    GangsterS& other = gangster(1);
+    other.setEnabled(false);
+    other.object().get<NavAgent>()->halt();
+    seeker.object().setPosition({0, 0, 12});
+    seeker.object().lookAt(Vec3(0));
+    other.object().setPosition({0, 0, 6});
+    frames(1);
+
+    std::vector<std::string> lines;
+    Log::setVerbose(true);
+    Log::setListener([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    seeker.gState = GangsterStateS::FindingPlayer;
+    frames(1);
+    EXPECT_EQ(seeker.gState, GangsterStateS::FindingPlayer);
+    EXPECT_THAT(lines, testing::Contains(testing::AnyOf("noplayerGangsterBody", "noplayerGangsterHead")));
+
+    other.object().setPosition({8, 0, 6});
+    EXPECT_TRUE(runUntil([&] { return seeker.gState == GangsterStateS::Fighting; }, 0.2f));
+    Log::setListener({});
 }
 
 TEST_F(SniperMode, AnEmptyClipIsReloadedWithTwentyRounds)

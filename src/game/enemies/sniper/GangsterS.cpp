@@ -257,8 +257,9 @@ bool GangsterS::checkLineOfSight()
 {
     if (!towardPlayer)
         return false;
+    // The line meets what a bullet would: the scenery, and every hit box on the way, the dead's among them.
     const auto hit = Physics::linecast(shotGunShootPos->position(), towardPlayer->position(),
-                                       Layers::Scenery | maskOf(Layers::Player));
+                                       Layers::Shootable | maskOf(Layers::Player));
     if (!hit || hit->object().tag() == Tags::Player)
         return true;
     gState = State::FindingPlayer;
