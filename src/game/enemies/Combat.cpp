@@ -2,7 +2,6 @@
 
 #include "engine/math/Random.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/physics/Collider.h"
 #include "engine/scene/Time.h"
 #include "game/core/GameManagerR.h"
 #include "game/core/GamePlayR.h"
@@ -85,8 +84,6 @@ void becomeCorpse(Object& enemy)
         agent->halt();
         agent->destroy();
     }
-    for (const Ref<Collider>& hitBox : enemy.getAllInChildren<Collider>())
-        hitBox->setEnabled(false);
     if (const Ref<MapMarker> marker = enemy.getInChildren<MapMarker>())
         marker->isActive = false;
 }

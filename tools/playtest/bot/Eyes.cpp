@@ -22,6 +22,18 @@ std::optional<Hit> shotAlong(Vec3 direction)
     return Physics::raycast({Eyes::position(), normalized(direction)}, gunRange, Layers::Shootable);
 }
 
+/// A shot that would strike the living or a kit. The dead keep their hit boxes, and a shot into them is wasted.
+bool strikes(const std::optional<Hit>& hit)
+{
+    if (!hit || hit->object().layer != Layers::HitBox)
+        return false;
+    for (Ref<Object> part = &hit->object(); part; part = part->parent()) {
+        if (part->tag() == Tags::GangstersDeath)
+            return false;
+    }
+    return true;
+}
+
 std::optional<Sighting> sight(Object& target)
 {
     auto boxes = target.getAllInChildren<Collider>();
@@ -31,8 +43,7 @@ std::optional<Sighting> sight(Object& target)
     for (const Vec2& glance : glances) {
         for (const Ref<Collider>& box : boxes) {
             const Vec3 point = box->object().pose().point(box->center) + sideways * glance.x + Axis::up * glance.y;
-            const std::optional<Hit> hit = shotAlong(point - Eyes::position());
-            if (hit && hit->object().layer == Layers::HitBox)
+            if (strikes(shotAlong(point - Eyes::position())))
                 return Sighting{box, point};
         }
     }
@@ -48,8 +59,7 @@ Vec3 Eyes::position()
 
 bool Eyes::onTarget()
 {
-    const std::optional<Hit> hit = shotAlong(Camera::main()->object().forward());
-    return hit && hit->object().layer == Layers::HitBox;
+    return strikes(shotAlong(Camera::main()->object().forward()));
 }
 
 std::optional<Sighting> Eyes::findTarget(bool wantsMedical)
