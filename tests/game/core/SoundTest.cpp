@@ -9,6 +9,7 @@
 #include "game/core/sound/GameSoundResPlayR.h"
 #include "game/core/sound/GameSoundResR.h"
 #include "game/enemies/gunman/GangsterSoundControllerNew.h"
+#include "game/enemies/older/QGangsterSoundController.h"
 #include "game/enemies/sniper/GangsterSoundControllerS.h"
 #include "game/player/older/sounds/GunSoundControllers.h"
 #include "game/player/world/EffectSound.h"
@@ -87,6 +88,23 @@ protected:
         for (const auto& [clip, beat] : listenFor(3.5f))
             beats.push_back(beat);
         return beats;
+    }
+
+    /// Each clip of an enemy's reload, with the tenth of a second at which it begins.
+    template <class Controller>
+    std::vector<std::pair<std::string, int>> enemyReload(Message<> message)
+    {
+        host = Object::create("Enemy");
+        auto& sounds = host->add<Controller>();
+        if constexpr (std::is_same_v<Controller, QGangsterSoundController>) {
+            sounds.awpClipout = sound("awp_clip_out");
+            sounds.awpClipin = sound("awp_clip_in");
+            sounds.awpBoltpullback = sound("bolt_back");
+            sounds.awpBoltpullforward = sound("bolt_forward");
+        }
+        frames(1);
+        host->send(message);
+        return listenFor(2.5f);
     }
 
     static auto at(const char* name, int tenths) { return testing::Pair(name, tenths); }
@@ -225,16 +243,19 @@ TEST_F(SoundTest, EnemiesAreHeardChangingClips)
 {
     startMatch();
     GamePlayR::gameSoundResPlay = GameSoundResPlayR::gameSoundResPlayR;
-    host = Object::create("Gunman");
-    host->add<GangsterSoundControllerNew>();
-    frames(1);
-    host->send(Messages::AK47ClipSound);
-    EXPECT_THAT(listenFor(2), ElementsAre(at("ak47_clip_out", 0), at("ak47_clip_in", 16)));
-
-    host = Object::create("Gangster");
-    host->add<GangsterSoundControllerS>();
-    host->send(Messages::GunClipSound);
-    EXPECT_THAT(listenFor(1), ElementsAre(at("m4_clip_out", 3), at("m4_clip_in", 5)));
+    using Gunman = GangsterSoundControllerNew;
+    using Gangster = GangsterSoundControllerS;
+    using Earlier = QGangsterSoundController;
+    EXPECT_THAT(enemyReload<Gunman>(Messages::AK47ClipSound),
+                ElementsAre(at("ak47_clip_out", 0), at("ak47_clip_in", 16)));
+    EXPECT_THAT(enemyReload<Gunman>(Messages::M4a1ClipSound), ElementsAre(at("m4_clip_out", 5), at("m4_clip_in", 18)));
+    EXPECT_THAT(enemyReload<Gangster>(Messages::AK47ClipSound),
+                ElementsAre(at("ak47_clip_out", 0), at("ak47_clip_in", 17)));
+    EXPECT_THAT(enemyReload<Gangster>(Messages::GunClipSound), ElementsAre(at("m4_clip_out", 3), at("m4_clip_in", 5)));
+    EXPECT_THAT(enemyReload<Earlier>(Messages::AK47ClipSound),
+                ElementsAre(at("ak47_clip_out", 0), at("ak47_clip_in", 16)));
+    EXPECT_THAT(enemyReload<Earlier>(Messages::JujiClipSound),
+                ElementsAre(at("awp_clip_out", 0), at("awp_clip_in", 10), at("bolt_back", 15), at("bolt_forward", 20)));
 }
 
 TEST_F(SoundTest, AReloadBegunWithSoundOffStaysSilent)

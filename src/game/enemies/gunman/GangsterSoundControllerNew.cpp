@@ -21,21 +21,31 @@ void GangsterSoundControllerNew::onStart()
     ak47ShootClip = SoundSwitch::anyOf(GamePlayR::gameSoundResPlay->ak47Shoot);
 }
 
-void GangsterSoundControllerNew::playAfter(float delay, AudioClip clip)
-{
-    after(delay, [this, clip] { gAudio.play(clip); });
-}
-
 void GangsterSoundControllerNew::M4a1ClipSound()
 {
-    playAfter(0.5f, GamePlayR::gameSoundResPlay->m4clipout);
-    playAfter(1.8f, GamePlayR::gameSoundResPlay->m4clipin);
+    after("M4a1ClipOutSound", 0.5f, [this] { M4a1ClipOutSound(); });
+}
+
+void GangsterSoundControllerNew::M4a1ClipOutSound()
+{
+    gAudio.play(GamePlayR::gameSoundResPlay->m4clipout);
+    after("M4a1ClipInSound", 1.3f, [this] { M4a1ClipInSound(); });
+}
+
+void GangsterSoundControllerNew::M4a1ClipInSound()
+{
+    gAudio.play(GamePlayR::gameSoundResPlay->m4clipin);
 }
 
 void GangsterSoundControllerNew::AK47ClipSound()
 {
     gAudio.play(GamePlayR::gameSoundResPlay->ak37Clipout);
-    playAfter(1.6f, GamePlayR::gameSoundResPlay->ak47Clipin);
+    after("AK47ClipInSound", 1.6f, [this] { AK47ClipInSound(); });
+}
+
+void GangsterSoundControllerNew::AK47ClipInSound()
+{
+    gAudio.play(GamePlayR::gameSoundResPlay->ak47Clipin);
 }
 
 } // namespace kf

@@ -10,15 +10,16 @@ public:
     GangsterSoundControllerNew();
 
 protected:
-    void playAfter(float delay, AudioClip clip);
-
     EnemyAudio gAudio;
 
 private:
     void onStart() override;
 
     void M4a1ClipSound();
+    void M4a1ClipOutSound();
+    void M4a1ClipInSound();
     void AK47ClipSound();
+    void AK47ClipInSound();
 
     AudioClip m4a1ShootClip;
     AudioClip ak47ShootClip;

@@ -14,9 +14,24 @@ QGangsterSoundController::QGangsterSoundController()
 void QGangsterSoundController::JujiClipSound()
 {
     gAudio.play(awpClipout);
-    playAfter(1, awpClipin);
-    playAfter(1.5f, awpBoltpullback);
-    playAfter(2, awpBoltpullforward);
+    after("JujiClipInSound", 1, [this] { JujiClipInSound(); });
+}
+
+void QGangsterSoundController::JujiClipInSound()
+{
+    gAudio.play(awpClipin);
+    after("JujiBoltpullSound", 0.5f, [this] { JujiBoltpullSound(); });
+}
+
+void QGangsterSoundController::JujiBoltpullSound()
+{
+    gAudio.play(awpBoltpullback);
+    after("JujiBoltpull2Sound", 0.5f, [this] { JujiBoltpull2Sound(); });
+}
+
+void QGangsterSoundController::JujiBoltpull2Sound()
+{
+    gAudio.play(awpBoltpullforward);
 }
 
 void QGangsterSoundController::KnifeShoot() const

@@ -19,6 +19,9 @@ public:
 
 private:
     void JujiClipSound();
+    void JujiClipInSound();
+    void JujiBoltpullSound();
+    void JujiBoltpull2Sound();
     void KnifeShoot() const;
 };
 

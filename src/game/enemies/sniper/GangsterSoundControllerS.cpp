@@ -37,13 +37,29 @@ void GangsterSoundControllerS::playShot(const std::vector<AudioClip>& takes)
 void GangsterSoundControllerS::AK47ClipSound()
 {
     audio.play(bank().ak37Clipout);
-    after(1.7f, [this] { audio.play(bank().ak47Clipin); });
+    after("AK47ClipInSound", 1.7f, [this] { AK47ClipInSound(); });
+}
+
+void GangsterSoundControllerS::AK47ClipInSound()
+{
+    audio.play(bank().ak47Clipin);
 }
 
 void GangsterSoundControllerS::GunClipSound()
 {
-    after(0.3f, [this] { audio.play(bank().m4clipout); });
-    after(0.5f, [this] { audio.play(bank().m4clipin); });
+    after("GunClipOutSound", 0.3f, [this] { GunClipOutSound(); });
+}
+
+void GangsterSoundControllerS::GunClipOutSound()
+{
+    audio.play(bank().m4clipout);
+    after("GunClipInSound", 0.2f, [this] { GunClipInSound(); });
+}
+
+void GangsterSoundControllerS::GunClipInSound()
+{
+    audio.play(bank().m4clipin);
+    after("GunBoltpullSound", 0.8f, [this] { GunBoltpullSound(); });
 }
 
 } // namespace kf
