@@ -7,6 +7,10 @@ namespace kf {
 
 class Hostage;
 
+/// The hostage's counterpart of a gunman's `TAnimIndex`. A hostage's moves all follow from his state, so it holds
+/// nothing.
+struct HAnimIndex { };
+
 /// Drives a hostage's animator.
 class HLocomotion {
 public:
