@@ -18,7 +18,7 @@ inline constexpr int MovingPlatform = 15;
 /// What blocks sight.
 inline constexpr LayerMask Scenery = maskOf(World, MovingPlatform);
 inline constexpr LayerMask Shootable = Scenery | maskOf(HitBox);
-/// What the player stands on and bumps into.
-inline constexpr LayerMask Solid = Scenery | maskOf(Barrier);
+/// What the player stands on and bumps into: a body lying in the way is ground to walk over.
+inline constexpr LayerMask Solid = Scenery | maskOf(Barrier, HitBox);
 
 } // namespace kf::Layers

@@ -87,6 +87,20 @@ TEST_F(MovementTest, ClimbsStairsButNotASteepSlope)
     EXPECT_NEAR(feet().y, 1.8f, 0.5f);
 }
 
+TEST_F(MovementTest, WalksOnAndOffABodyLyingOnTheGround)
+{
+    // The dead keep their hit boxes, and standing on one is standing on the ground.
+    for (const float along : {0.f, 2.f})
+        addBox({0, 0.15f, along}, {1.8f, 0.3f, 0.6f}, Layers::HitBox).setTag(Tags::GangsterBody);
+    standAt({0, 0.3f, 0});
+    seconds(1);
+    EXPECT_NEAR(feet().y, 0.3f, 0.05f);
+    steer({0, 1});
+    seconds(3);
+    EXPECT_GT(feet().z, 5);
+    EXPECT_NEAR(feet().y, 0, 0.05f);
+}
+
 TEST_F(MovementTest, BacksAwayFromAWall)
 {
     addScenery(Ground().block({-3, 0, 2}, {6, 3, 1}));
