@@ -29,10 +29,12 @@ struct Move {
 
 bool isOut(const Playtest& game)
 {
-    if (game.host.inBackground() || Time::scale() == 0)
+    if (game.host.inBackground())
         return false;
+    // A stopped clock stops a match, but not the menus: their clicks, tweens and loading bars go on, and every match
+    // starts its clock again. So the editor's pause key, struck while a match unloads, leaves the menus usable.
     if (!GameR::inMenuScene())
-        return GameR::playing() && !GameR::gameManager->bGameOver && game.locate("Pause");
+        return Time::scale() > 0 && GameR::playing() && !GameR::gameManager->bGameOver && game.locate("Pause");
     return std::ranges::any_of(firstScreens, [&](const auto& screen) {
         return GameR::gameState == screen.first && game.locate(screen.second);
     });
