@@ -40,7 +40,7 @@ constexpr std::string_view rescueRoutine = "ShowRescueHostageSlider";
 void QDT::onCreate()
 {
     qdt = this;
-    after(levelDelay, [this] { ShowLevel(); });
+    after("ShowLevel", levelDelay, [this] { ShowLevel(); });
 }
 
 void QDT::onFrame()
@@ -51,12 +51,6 @@ void QDT::onFrame()
         bShowWave = false;
         wave->object().setActive(false);
     }
-}
-
-void QDT::showFor(float seconds, Object& banner)
-{
-    banner.setActive(true);
-    after(seconds, [shown = Ref<Object>(banner)] { shown->setActive(false); });
 }
 
 void QDT::ShowLevel()
@@ -72,27 +66,45 @@ void QDT::ShowLevel(bool show, int number)
         return;
     level->text = "LEVEL " + toText(number);
     levelTween->replay();
-    after(levelSeconds, [this] { HideLevel(); });
+    after("HideLevel", levelSeconds, [this] { HideLevel(); });
 }
 
 void QDT::ShowRounds(std::string text)
 {
     roundCount->text = std::move(text);
     rounds->replay();
-    showFor(roundsSeconds, rounds->object());
+    rounds->object().setActive(true);
+    after("HideRounds", roundsSeconds, [this] { HideRounds(); });
+}
+
+void QDT::HideRounds()
+{
+    rounds->object().setActive(false);
 }
 
 void QDT::ShowWarning()
 {
     GamePlayR::gameSoundResPlay->PlayWarning();
     warning->replay();
-    showFor(warningSeconds, warning->object());
+    warning->object().setActive(true);
+    after("HideWarning", warningSeconds, [this] { HideWarning(); });
+}
+
+void QDT::HideWarning()
+{
+    warning->object().setActive(false);
 }
 
 void QDT::ShowHeadShot()
 {
     headShot->playForward();
-    showFor(headShotSeconds, headShot->object());
+    headShot->object().setActive(true);
+    after("HideHeadShot", headShotSeconds, [this] { HideHeadShot(); });
+}
+
+void QDT::HideHeadShot()
+{
+    headShot->object().setActive(false);
 }
 
 void QDT::showEnemyBlood(float value)
@@ -188,14 +200,14 @@ void QDT::showWave(std::string text)
     bShowWave = true;
     wave->object().setActive(true);
     wave->object().get<Tween>()->replay();
-    after(flashSeconds, [this] { changeColor(); });
+    after("changeColor", flashSeconds, [this] { changeColor(); });
 }
 
 void QDT::changeColor()
 {
     wave->color = wave->color == Colors::green ? Colors::red : Colors::green;
     if (bShowWave)
-        after(flashSeconds, [this] { changeColor(); });
+        after("changeColor", flashSeconds, [this] { changeColor(); });
     else
         wave->object().setActive(false);
 }

@@ -52,7 +52,10 @@ private:
     void onCreate() override;
     void onFrame() override;
 
-    void showFor(float seconds, Object& banner);
+    /// A banner shown again before it hid still goes at the first hide.
+    void HideRounds();
+    void HideWarning();
+    void HideHeadShot();
     void HideLevel() { ShowLevel(false, 0); }
     void hideEnemyBlood();
     void showRising(std::string text);
