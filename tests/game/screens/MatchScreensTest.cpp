@@ -451,6 +451,26 @@ TEST_F(MatchScreensTest, MessagesHideThemselves)
     EXPECT_FALSE(messages.enemyBlood->running());
     for (const char* text : {"LEVEL 1", "HEAD SHOT", "+12 Coins", "Wave 9"})
         EXPECT_FALSE(shows(text)) << text;
+
+    const struct {
+        void (*show)(QDT&);
+        const char* text;
+        float seconds;
+    } banners[] = {{[](QDT& banners) { banners.ShowHeadShot(); }, "HEAD SHOT", 3},
+                   {[](QDT& banners) { banners.ShowWarning(); }, "WARNING", 4},
+                   {[](QDT& banners) { banners.ShowRounds("7"); }, "WAVE", 5}};
+    for (const auto& banner : banners) {
+        banner.show(messages);
+        seconds(banner.seconds - 0.1f);
+        EXPECT_TRUE(shows(banner.text)) << banner.text;
+        seconds(0.2f);
+        EXPECT_FALSE(shows(banner.text)) << banner.text;
+    }
+    messages.ShowHeadShot();
+    seconds(2);
+    messages.ShowHeadShot();
+    seconds(1.1f);
+    EXPECT_FALSE(shows("HEAD SHOT")) << "a second head shot keeps the first one's time";
 }
 
 TEST_F(MatchScreensTest, FreeItemOfferGrantsThreeAndMayRestartTheMatch)
