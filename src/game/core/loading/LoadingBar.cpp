@@ -22,7 +22,7 @@ void LoadingBar::begin(std::string_view scene)
     GameR::async->allowActivation = false;
 }
 
-float LoadingBar::follow()
+float LoadingBar::follow(const std::function<void()>& complete)
 {
     constexpr float fullBarSeconds = 0.1f;
     static Full full;
@@ -31,11 +31,12 @@ float LoadingBar::follow()
         return 0;
     if (load->progress < SceneLoad::readyProgress)
         return load->progress;
-    // Counted in real time, so that a clock stopped by a pause left behind cannot hold the new scene back.
+    // Counted in real time rather than by a delayed call, which runs on game time: a clock stopped by a pause left
+    // behind must not hold the new scene back.
     if (full.load.lock() != load)
         full = {load, Time::real()};
     if (Time::real() - full.since >= fullBarSeconds)
-        load->allowActivation = true;
+        complete();
     return 1;
 }
 

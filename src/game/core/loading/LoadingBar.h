@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace kf {
@@ -9,8 +10,9 @@ namespace LoadingBar {
 
 /// Starts loading `scene` into `GameR::async`, with its activation held back.
 void begin(std::string_view scene);
-/// What the bar shows in this GUI call. A tenth of a second of real time after it is full, it lets the new scene in.
-float follow();
+/// What the bar shows in this GUI call. From a tenth of a second of real time after it is full, it calls `complete`,
+/// which is to let the new scene in.
+float follow(const std::function<void()>& complete);
 
 } // namespace LoadingBar
 

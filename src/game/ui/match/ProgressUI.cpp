@@ -1,5 +1,6 @@
 #include "game/ui/match/ProgressUI.h"
 
+#include "engine/scene/Scenes.h"
 #include "engine/widgets/Slider.h"
 #include "game/core/GameR.h"
 #include "game/core/loading/LoadingBar.h"
@@ -21,7 +22,12 @@ void ProgressUI::returnToMenu()
 void ProgressUI::onGui()
 {
     if (slider->running())
-        slider->setValue(LoadingBar::follow());
+        slider->setValue(LoadingBar::follow([this] { CompleteSlider(); }));
+}
+
+void ProgressUI::CompleteSlider()
+{
+    GameR::async->allowActivation = true;
 }
 
 } // namespace kf

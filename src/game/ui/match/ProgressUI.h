@@ -25,6 +25,8 @@ private:
     int order() const override { return Order::MatchScreens; }
     void onCreate() override { progressUIScript = this; }
     void onGui() override;
+    /// Lets the loaded scene in; the bar calls it a tenth of a second after it is full.
+    void CompleteSlider();
 };
 
 } // namespace kf
