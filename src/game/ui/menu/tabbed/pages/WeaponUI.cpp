@@ -49,6 +49,11 @@ void WeaponUI::ShowWeapon(bool bShow)
         return;
     ShowWeaponList();
     ShowWpProperties();
+    SelectTypeBtn();
+}
+
+void WeaponUI::SelectTypeBtn()
+{
     Parts::selectOnly(wpTypeSprites, int(qwpType));
 }
 

@@ -60,6 +60,8 @@ private:
     GUNS gunAt(int position) const;
     void ShowWeaponList();
     void ShowWpProperties();
+    /// Highlights the filter button of `qwpType`.
+    void SelectTypeBtn();
     void showOwnership(GUNS gun, const WeaponR& weapon);
     void act(std::string_view button, GUNS gun, WeaponR& weapon);
     void upgrade(WeaponR& weapon);
