@@ -234,10 +234,12 @@ TEST_F(MatchScreensTest, AWonMissionStoresItsStarsWearsArmorAndEndsTrials)
     hud().SwitchWp(GUNS::AK47);
     hud().SwitchWp(GUNS::AWP);
     OverUI::EndMatch(true, 0);
-    seconds(2.5f);
+    seconds(0.5f);
+    for (int due = 0; due <= 3; ++due, seconds(1)) {
+        for (int star = 0; star < 3; ++star)
+            EXPECT_EQ(OverUI::overUIScript->stars[star]->active(), star < due) << "star " << star << " at " << due;
+    }
 
-    EXPECT_TRUE(OverUI::overUIScript->stars[1]->active());
-    EXPECT_FALSE(OverUI::overUIScript->stars[2]->active());
     EXPECT_EQ(GameR::modeManager->getStars(GameMode::HostageRescue, 1, 1), 3);
     EXPECT_EQ(armor.count, 1);
     EXPECT_EQ(profile().curSelectedMainGun, GUNS::deagle);

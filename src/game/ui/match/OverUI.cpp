@@ -36,6 +36,8 @@ namespace {
 
 constexpr int videoRewardFactor = 5;
 constexpr float secondsPerStar = 1;
+/// The delayed calls that show the stars, one to a star.
+constexpr std::array<std::string_view, 3> starCalls{"star1", "star2", "star3"};
 
 bool won()
 {
@@ -163,13 +165,15 @@ void OverUI::showFiguresAndPay(const MatchTally& tally)
 
 void OverUI::showStars(int count)
 {
+    const std::array<void (OverUI::*)(), starCalls.size()> calls{&OverUI::star1, &OverUI::star2, &OverUI::star3};
     for (int i = 0; i < count; ++i)
-        after("star", float(i + 1) * secondsPerStar, [this, i] { stars[i]->setActive(true); });
+        after(starCalls[i], float(i + 1) * secondsPerStar, [this, call = calls[i]] { (this->*call)(); });
 }
 
 void OverUI::hideStars()
 {
-    cancel("star");
+    for (const std::string_view call : starCalls)
+        cancel(call);
     for (const Ref<Object>& star : stars)
         star->setActive(false);
 }

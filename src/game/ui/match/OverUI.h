@@ -52,7 +52,11 @@ private:
     void showTitleAndAdvanceCampaign();
     void ShowQOver();
     void showFiguresAndPay(const MatchTally& tally);
+    /// The first `count` stars appear one by one, a second apart.
     void showStars(int count);
+    void star1() { stars[0]->setActive(true); }
+    void star2() { stars[1]->setActive(true); }
+    void star3() { stars[2]->setActive(true); }
     void hideStars();
     void playAgain();
 
