@@ -209,7 +209,7 @@ TEST_F(StoreTest, VideosAddUpToAGunAndAMap)
     EXPECT_FALSE(weapon(GUNS::AK47).active);
     EXPECT_EQ(WeaponRecommend::getRecommendWeaponIndex(), int(GUNS::AK47));
     tapAll({"TabMap", "WpGift", "Gun3"});
-    EXPECT_TRUE(shows("Watched 1 of 2 Videos"));
+    EXPECT_EQ(weapon(GUNS::AK47).WatchedAds(), 1);
     watch("Watch");
     tap("OK");
     EXPECT_EQ(screen(), "MAP");

@@ -139,7 +139,7 @@ void addOfferButtons(Object& front, float y)
     constexpr float pitch = 235;
     offer::videoButton(front, "TryGun", {-pitch, y}, size);
     Object& ways = group(front, "Buy");
-    offer::videoButton(ways, "Watch", {0, y}, size, "FREE UNLOCK");
+    offer::videoButton(ways, "Watch", {0, y}, size, "FREE UNLOCK", "Watch videos");
     offer::priceButton(ways, "Buy", {pitch, y}, size, "BUY", true);
     primaryButton(front, "Equipe", "EQUIP", {pitch, y}, size);
     offer::equippedMark(front, "Equiped", {pitch, y}, size);

@@ -108,7 +108,7 @@ void addGunSheet(Store& store, const StoreFrame& frame, float from)
     store.unlockButton = unlock.button.object();
     store.wpPrice = unlock.detail;
     store.tryGun = group(page, "Videos");
-    offer::videoButton(store.tryGun, "Watch", first, buttonSize, "FREE UNLOCK");
+    offer::videoButton(store.tryGun, "Watch", first, buttonSize, "FREE UNLOCK", "Watch videos");
     offer::videoButton(store.tryGun, "TryGun", {first.x + 8, frame.bottom + 34}, buttonSize);
 }
 

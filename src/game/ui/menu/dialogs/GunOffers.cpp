@@ -91,8 +91,6 @@ void showVideoTerms(const Object& screen, GUNS gun)
 {
     Parts::setText(screen, "TryGun/WatchCount", fmt::format(StringKw::PlayGunOnce, nameOf(gun)));
     Parts::setText(screen, "TryGun/WatchedCount", fmt::format(StringKw::WatchVideo, 1));
-    Parts::setText(screen, "Watch/WatchedCount",
-                   fmt::format("Watched {} of {} Videos", weapon(gun).WatchedAds(), weapon(gun).watchAds));
 }
 
 std::string priceText(GUNS gun)

@@ -33,7 +33,7 @@ void announce(GUNS gun);
 
 /// The child of an offer's "front" that shows the gun.
 std::string_view pictureName(GUNS gun);
-/// Words the buttons "TryGun" and "Watch" below `screen`.
+/// Words the button "TryGun" below `screen`.
 void showVideoTerms(const Object& screen, GUNS gun);
 std::string priceText(GUNS gun);
 
