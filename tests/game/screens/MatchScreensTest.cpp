@@ -7,6 +7,7 @@
 #include "game/core/Messages.h"
 #include "game/core/catalog/PropManagerR.h"
 #include "game/core/catalog/WeaponManagerR.h"
+#include "game/core/sound/AudioManager.h"
 #include "game/core/sound/GameSoundResR.h"
 #include "game/enemies/modes/GangsterManagerS.h"
 #include "game/enemies/modes/HostageRescueModeManager.h"
@@ -100,6 +101,27 @@ TEST_F(MatchScreensTest, ClipsAreBoughtFiveAtATimeAndGrenadesOfferedInstead)
     tap("Close");
     tap("SwitchBtn");
     EXPECT_TRUE(runUntil([] { return inHand().kind() == GUNS::M16; }, 2));
+}
+
+TEST_F(MatchScreensTest, TheCoinShopClosesToTheMusicOfTheScreenBeneath)
+{
+    enterMatch();
+    const auto music = [] {
+        std::string playing;
+        for (const Ref<AudioSource>& source : AudioManager::Instance->object().getAll<AudioSource>())
+            playing += source->playing() && source->loop ? std::string(source->clip.name()) : "";
+        return playing;
+    };
+    profile().setCoins(0);
+    tapAll({"WpBtn", "Buy"});
+    ASSERT_EQ(GameR::gameState, GameState::NOCOINS);
+    EXPECT_EQ(music(), "weapons");
+    tap("OpenShop");
+    EXPECT_EQ(music(), "shopbg");
+    // Over the no-coins dialog the menu's music comes back, even in a match.
+    tap("Close");
+    EXPECT_EQ(GameR::gameState, GameState::NOCOINS);
+    EXPECT_EQ(music(), "menubg");
 }
 
 TEST_F(MatchScreensTest, FiringWithNoGrenadeLeftOffersMoreAndPutsThemInHand)

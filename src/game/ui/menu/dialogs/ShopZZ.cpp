@@ -36,11 +36,9 @@ void ShopZZ::restoreBannerAndMusic() const
     else
         restoreBanner();
 
-    // In a match, the no-coins dialog beneath would leave the menu music playing after it.
-    const bool backToPlay = overPlay() || (preState == GameState::NOCOINS && NoCoins::noCoinsScript->overPlay());
     if (overOffer)
         AudioManager::Instance->PlayWeapons();
-    else if (!backToPlay)
+    else if (!overPlay())
         AudioManager::Instance->PlayMenu();
     AudioManager::Instance->StopShop();
 }
