@@ -107,8 +107,7 @@ void addTabbedScreens(Object& uiRoot)
     addMapPicker(screens, pages);
     addLevelGrid(screens, pages);
     addBar(screens, pages);
-    // The picker opens without closing the page that it was called from.
-    showWhile(pages, [picker = Ref(addModePicker(screens))] { return !picker->activeSelf(); });
+    addModePicker(screens);
     addSmallPanels(screens);
     addBriefing(screens);
     addUpgradeDialogs(screens);

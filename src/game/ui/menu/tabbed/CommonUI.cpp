@@ -31,8 +31,6 @@ void switchMode()
         AESWComm::aeswComm->hidePages();
     else if (GameR::gameState == GameState::MAP)
         MapUI::mapScript->ShowMap(false);
-    else if (GameR::gameState == GameState::LEVEL)
-        LevelUI::levelUIScript->ShowLevel(false);
     ModeUI::modeUIScript->ShowMode(true);
 }
 
