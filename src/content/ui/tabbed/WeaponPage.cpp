@@ -103,12 +103,6 @@ void addActions(WeaponUI& weapons, Box band)
     weapons.upgradeTo = upgrading.heading;
     weapons.upgradePrice = upgrading.detail;
     weapons.maxedLv = label(upgrading.button, "Maxed", std::string(GameStringR::LvMax), {0, 0}, Type::heading).object();
-    const auto [issue, room] = card(root, "NoUpgrade", upgrade, 8, Skin::dark);
-    paragraph(issue, "Standard issue: no upgrades", room, Type::caption);
-    showWhile(issue, [&weapons] {
-        return !weapons.upgradeTo->object().parent()->activeSelf() && !weapons.unlockPrice->running();
-    });
-
     weapons.equipBtn = withIcon(button(root, "Equip", "EQUIP", equip.at(), equip.size()), "hand").object();
     weapons.equip = offer::equippedMark(root, "Equipped", equip.at(), equip.size());
 

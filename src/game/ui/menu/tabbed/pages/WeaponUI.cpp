@@ -115,9 +115,8 @@ void WeaponUI::showOwnership(GUNS gun, const WeaponR& weapon)
     equip->setActive(weapon.active && carried);
     equipBtn->setActive(weapon.active && !carried);
 
-    // The shop refuses a price of 0, which is what upgrading a free gun comes to.
     const bool maxed = weapon.LV >= highestLevel;
-    upgradeTo->object().parent()->setActive(weapon.active && weapon.price > 0);
+    upgradeTo->object().parent()->setActive(weapon.active);
     upgradeTo->object().setActive(!maxed);
     upgradePrice->object().setActive(!maxed);
     maxedLv->setActive(maxed);
