@@ -75,8 +75,9 @@ void addLevelGrid(MissionPage& page, Object& sheet, Box box)
     page.markedTint = bytes(255, 191, 0, 219);
 }
 
-void addOpposition(MissionPage& page, Object& sheet, Box box)
+void addOpposition(StoreFps1& store, Object& sheet, Box box)
 {
+    MissionPage& page = store.missions;
     Object& root = group(sheet, "Opposition");
     page.gangsterAndAiSet = root;
     box.left += 30;
@@ -90,8 +91,8 @@ void addOpposition(MissionPage& page, Object& sheet, Box box)
     const Gauge skill = settingRow(root, "AiSlider", "Enemy skill", box.row(1, 2).at(), box.width());
     page.eAiSlider = skill.bar;
     skill.value.text = "0";
-    skill.bar.onChange = [&page, value = Ref(skill.value)] {
-        page.AiSliderChange();
+    skill.bar.onChange = [&store, &page, value = Ref(skill.value)] {
+        store.AiSliderChange();
         value->text = toText(int(std::lround(page.eAiSlider->value() * 100)));
     };
 }
@@ -124,7 +125,7 @@ void missions::fillMissionPage(StoreFps1& store, Object& root)
     auto [sheet, inside] = card(root, "Details", frame.body, 12);
     page.modeDesc = text(sheet, "ModeDesc", "CHOOSE A MODE", inside.cutTop(20), Type::heading.tinted(Palette::amber));
     addLevelGrid(page, sheet, inside);
-    addOpposition(page, sheet, inside);
+    addOpposition(store, sheet, inside);
     addCampaignNote(root, sheet, inside, frame.footer);
 }
 

@@ -138,9 +138,9 @@ void missions::fillOptionsPage(StoreFps1& store, Object& root)
     text(sheet, "Title", "LOOKING AROUND", inside.cutTop(24), Type::heading.sized(26));
     inside = inside.inset(14);
     options.sensitivityValue = addSetting(sheet, "Sensitivity", inside.row(0, 2), options.sensitivity,
-                                          [&options] { options.SensitivityChange(); });
+                                          [&store] { store.SensitivityChange(); });
     options.smoothSpeedLabel = addSetting(sheet, "SmoothSpeed", inside.row(1, 2), options.smoothSpeedSlider,
-                                          [&options] { options.SmoothSpeedChange(); });
+                                          [&store] { store.SmoothSpeedChange(); });
     addDefense(options, root, frame.body.column(1, 2));
     hint(root, "gear", "The look settings are saved when a match starts.", frame.footer);
 }

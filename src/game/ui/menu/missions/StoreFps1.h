@@ -39,6 +39,15 @@ public:
     void HideAll();
     void ShowSelectedTab(int tab);
     void updateStoreFps1();
+
+    // The pages' own operations, under the store's name as the scene's bindings know them.
+    void ShowMode() { missions.ShowMode(); }
+    void ShowSelectedMode(int index) { missions.ShowSelectedMode(index); }
+    void ShowAiAndECount() { missions.ShowAiAndECount(); }
+    void ShowMapsInfo(bool bSelectedLevel) { missions.ShowMapsInfo(bSelectedLevel); }
+    void AiSliderChange() { missions.AiSliderChange(); }
+    void SensitivityChange() { options.SensitivityChange(); }
+    void SmoothSpeedChange() { options.SmoothSpeedChange(); }
     /// Saves the settings and starts the match.
     void ShowProgressUI();
     void OnClick();
