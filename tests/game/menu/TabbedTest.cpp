@@ -8,8 +8,12 @@
 #include "game/services/kit/GameImp.h"
 #include "game/ui/menu/tabbed/GiftUI.h"
 #include "game/ui/menu/tabbed/NewPGiftUI.h"
+#include "game/ui/menu/tabbed/pages/EquipUI.h"
 #include "game/ui/menu/tabbed/pages/WeaponUI.h"
+#include "game/ui/menu/tabbed/road/LevelUI.h"
 #include "game/ui/menu/tabbed/road/MapTween.h"
+#include "game/ui/menu/tabbed/road/MapUI.h"
+#include "game/ui/menu/tabbed/road/RecommandEquiped.h"
 #include "game/ui/menu/tabbed/upgrade/UpgradeTjUI.h"
 #include "game/ui/menu/tabbed/upgrade/UpgradeUI.h"
 
@@ -160,9 +164,34 @@ TEST_F(Tabbed, OnlyReachedZombieLevelsOpenAndEveryStepLeadsBack)
     EXPECT_TRUE(shows("Kill Ultimate Bosses:1"));
     tapAll({"Close", "BackSprite", "BackBtn", "BackBottom", "BackButton"});
     EXPECT_EQ(GameR::gameState, GameState::MODE);
+}
 
-    tapAll({"BeginButtom", "BeginButtom", "BeginButtom", "BeginButtom", "SwitchMode", "BeginButtom"});
-    EXPECT_FALSE(shows("ZOMBIE CAMPAIGN"));
+TEST_F(Tabbed, SwitchingModeHidesOnlyTheWeaponsTabTheOverviewAndTheMaps)
+{
+    GameR::modeManager->setCurMode(GameMode::ZombieMode);
+    const struct {
+        std::vector<std::string_view> road;
+        Object& page;
+        bool hidden;
+    } cases[] = {
+        {{"0Weapon"}, *WeaponUI::weaponUIScript->weaponObj, true},
+        {{"1Equip"}, *EquipUI::equipUIScript->equipObj, false},
+        {{"BeginButtom"}, *RecommandEquiped::recommandEquipedScript->recommandEquipedObj, true},
+        {{"BeginButtom", "BeginButtom"}, *MapUI::mapScript->mapUI, true},
+        {{"BeginButtom", "BeginButtom", "BeginButtom"}, *LevelUI::levelUIScript->levelUI, false},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.road.back());
+        for (const std::string_view button : step.road)
+            tap(button);
+        seconds(1.5f);
+        ASSERT_TRUE(step.page.active());
+        tap("SwitchMode");
+        EXPECT_EQ(GameR::gameState, GameState::MODE);
+        EXPECT_EQ(step.page.active(), !step.hidden);
+        tap("BeginButtom");
+        declineGift();
+    }
 }
 
 TEST_F(Tabbed, ALockedMapIsShownButNotChosen)
@@ -182,7 +211,14 @@ TEST_F(Tabbed, SellsAGunItsUpgradesAndClips)
     EXPECT_EQ(profile().curSelectedSubGun, GUNS::AK47);
     expectCoins(6777);
 
-    tapAll({"Replace2", "Equip"});
+    // The free M16 offers its upgrade like any gun, and the shop refuses its price of 0 without a word.
+    tap("Replace2");
+    ASSERT_TRUE(reachable("Upgrade"));
+    tap("Upgrade");
+    EXPECT_EQ(gun(GUNS::M16).LV, 0);
+    EXPECT_EQ(GameR::gameState, GameState::WEAPON);
+    expectCoins(6777);
+    tap("Equip");
     EXPECT_EQ(profile().curSelectedSubGun, GUNS::M16);
     tap("Weapon1");
     for (int press = 0; press < 6; ++press)
