@@ -65,6 +65,8 @@ public:
     void setDefense(float d);
     /// The store set's defense level, and the share of an enemy's damage that it lets through.
     int deflevel() const { return storeDefenseLevel; }
+    /// In memory only; `setDefLevel` saves.
+    void deflevel(int level) { storeDefenseLevel = level; }
     float defensePower() const { return 1 / (1 + 0.02f * float(deflevel())); }
     void setDefLevel(int l);
     void setLevel(int l) { save(level, "P.level", l); }

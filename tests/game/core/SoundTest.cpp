@@ -1,4 +1,5 @@
 #include "content/sound/SoundBanks.h"
+#include "engine/math/Random.h"
 #include "engine/scene/Object.h"
 #include "game/core/GamePlayR.h"
 #include "game/core/GameR.h"
@@ -304,6 +305,32 @@ TEST_F(SoundTest, EachSignalOfTheMatchBankPlaysItsClip)
         (*Bank::gameSoundResPlayR.*play)();
         EXPECT_THAT(sounding(), testing::Contains(clip));
     }
+}
+
+TEST_F(SoundTest, TheMatchBankDrawsItsRandomClipsOnlyWhenItPlaysOne)
+{
+    startMatch();
+    GameSoundResPlayR& bank = *GameSoundResPlayR::gameSoundResPlayR;
+    // Whether a later draw of play sees the stream as it was, less `drawn` picks from a list of `size`.
+    const auto untouchedBut = [](std::uint64_t seed, int drawn, int size) {
+        RandomStream expected(seed);
+        for (int k = 0; k < drawn; ++k)
+            expected.integer(0, size);
+        return Random::value() == expected.value();
+    };
+    GameR::bSound = false;
+    Random::seed(7);
+    bank.PlayNiceSound();
+    bank.PlayHit();
+    bank.PlayGDie();
+    bank.PlayRadio();
+    EXPECT_TRUE(untouchedBut(7, 0, 1));
+
+    GameR::bSound = true;
+    Random::seed(7);
+    bank.PlayHit();
+    bank.PlayHit();
+    EXPECT_TRUE(untouchedBut(7, 1, int(bank.hit.size()))) << "the second found its source busy";
 }
 
 } // namespace

@@ -26,17 +26,17 @@ public:
     void PlayRicochet();
     void footStep();
 
-    void PlayNiceSound() { SoundSwitch::play(niceAudio, SoundSwitch::anyOf(nices)); }
+    void PlayNiceSound() { SoundSwitch::playAny(niceAudio, nices); }
     void PlayWin() { SoundSwitch::play(niceAudio, win); }
     void PlayWin1() { SoundSwitch::play(niceAudio, win1); }
     void PlayLost() { SoundSwitch::play(niceAudio, lost); }
     void PlayLost1() { SoundSwitch::play(niceAudio, lost1); }
 
-    void PlayHit() { SoundSwitch::playIfIdle(hitAudio, SoundSwitch::anyOf(hit)); }
+    void PlayHit() { SoundSwitch::playAnyIfIdle(hitAudio, hit); }
     void PlayWarning() { SoundSwitch::playIfIdle(hitAudio, warning); }
     void PlayContinue() { SoundSwitch::play(hitAudio, cBtn); }
 
-    void PlayGDie() { SoundSwitch::playIfIdle(dieAudio, SoundSwitch::anyOf(die)); }
+    void PlayGDie() { SoundSwitch::playAnyIfIdle(dieAudio, die); }
     void PlayZDie(AudioClip c) { SoundSwitch::playIfIdle(dieAudio, c); }
     void PlayOutStar() { SoundSwitch::playIfIdle(dieAudio, outStar); }
 
@@ -47,7 +47,7 @@ public:
     void PlayMoneyTake() { SoundSwitch::play(commonAudio2, moneytake); }
     void PlayNextWave() { SoundSwitch::play(commonAudio2, nextWave); }
 
-    void PlayRadio() { SoundSwitch::play(radioAudio, SoundSwitch::anyOf(radio)); }
+    void PlayRadio() { SoundSwitch::playAny(radioAudio, radio); }
 
     /// For the hostage to play itself, so they do not look at the switch.
     AudioClip GetThanks() const { return SoundSwitch::anyOf(thanks); }
