@@ -154,6 +154,30 @@ TEST_F(MatchScreensTest, ScopeDropsForAShotAndLeavingItKeepsTheCountdownRunning)
     EXPECT_TRUE(shows("TIME UP"));
 }
 
+TEST_F(MatchScreensTest, ReturningToPlayHidesTheZoomSliderUntilTheScopeOrItsNextShotBringsItBack)
+{
+    enterMatch();
+    GameR::weaponManager->SetGunActive(GUNS::AWP);
+    hud().SwitchWp(GUNS::AWP);
+    seconds(3);
+    const Object& slider = hud().cameraFovS->object();
+    tap("Zoom");
+    ASSERT_TRUE(slider.activeSelf());
+
+    pause();
+    tap("Resume");
+    EXPECT_TRUE(hud().bSight);
+    EXPECT_FALSE(slider.activeSelf());
+    tap("FireBtn");
+    EXPECT_TRUE(runUntil([&] { return slider.activeSelf(); }, inHand().weapon().FRATES + 0.5f));
+
+    tapAll({"MedicalBtn", "Close"});
+    EXPECT_TRUE(hud().bSight);
+    EXPECT_FALSE(slider.activeSelf());
+    tapAll({"Zoom", "Zoom"});
+    EXPECT_TRUE(slider.activeSelf());
+}
+
 TEST_F(MatchScreensTest, AMatchEndsOnceAndClosesItsDialogs)
 {
     enterMatch();
