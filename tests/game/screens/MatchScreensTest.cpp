@@ -434,7 +434,7 @@ TEST_F(MatchScreensTest, APopUpThatOpensWhileThePauseIsPendingDoesNotOutliveIt)
     EXPECT_TRUE(reachable("FireBtn"));
 }
 
-TEST_F(MatchScreensTest, TaskBarTellsItsTargetWhenFullUnlessPlayIsInterrupted)
+TEST_F(MatchScreensTest, TaskBarTellsItsTargetWhenFullAndStandsStillOncePlayIsInterrupted)
 {
     struct Target : Component {
         Target()
@@ -445,12 +445,17 @@ TEST_F(MatchScreensTest, TaskBarTellsItsTargetWhenFullUnlessPlayIsInterrupted)
     };
     enterMatch();
     const Target& bomb = Object::create("Bomb").add<Target>();
+    const Slider& bar = *QDT::qdt->breakBombSlider;
     QDT::qdt->ShowBreakBomb(true, bomb.object());
     seconds(1);
     tap("MedicalBtn");
+    const float stood = bar.value();
+    EXPECT_NEAR(stood, 0.3f, 0.05f) << "a second of filling";
     tap("Close");
     seconds(3);
-    EXPECT_FALSE(shows("DEFUSING"));
+    EXPECT_TRUE(shows("DEFUSING"));
+    EXPECT_EQ(bar.value(), stood);
+    EXPECT_EQ(bomb.defused, 0);
 
     QDT::qdt->ShowBreakBomb(true, bomb.object());
     seconds(3.2f);
