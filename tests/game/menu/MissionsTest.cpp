@@ -3,6 +3,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/widgets/Label.h"
 #include "game/enemies/modes/BreakBombModeManager.h"
+#include "game/enemies/modes/GangsterManagerS.h"
 #include "game/enemies/modes/GangsterQModeManager.h"
 #include "game/enemies/modes/HostageRescueModeManager.h"
 #include "game/services/kit/GameImp.h"
@@ -71,6 +72,21 @@ TEST_F(Missions, WinsLeadBackAndShowInTheGridAndTheRanks)
     EXPECT_EQ(StoreFps1::storeScript->customModes[1]->text, "1");
     tap("ExitBtn");
     EXPECT_EQ(GameR::gameState, GameState::MENU);
+}
+
+TEST_F(Missions, TheSniperLevelWonOnOneMapIsPlayedOnTheNext)
+{
+    open();
+    tapAll({"PlayBtn", "PlayBtn"});
+    expectMatch("map2", GameMode::SniperMode);
+    EXPECT_EQ(GangsterManagerS::curSelectLevel, 1);
+    leaveByResultScreen(true);
+
+    tapAll({"PlayBtn", "mission01", "PlayBtn"});
+    expectMatch("map1", GameMode::SniperMode);
+    EXPECT_EQ(GameR::modeManager->getSniperModeLevel(0), 1);
+    EXPECT_EQ(GangsterManagerS::curSelectLevel, 2);
+    EXPECT_TRUE(shows("L2"));
 }
 
 TEST_F(Missions, TheGridMarksTheHighestLevelAndTakesOnlyReachedOnes)

@@ -138,10 +138,9 @@ TEST_F(Tabbed, FiltersAndSlotsOpenTheirGunsAndProps)
     EXPECT_TRUE(shows("Equiped"));
 }
 
-TEST_F(Tabbed, WithoutAModeItPlaysTheMapsSavedSniperLevelAndLoadsOnce)
+TEST_F(Tabbed, WithoutAModeItPlaysTheCarriedSniperLevelOrTheMapsSavedOneAndLoadsOnce)
 {
     GameR::modeManager->setSniperModeLevel(1, 4);
-    GangsterManagerS::curSelectLevel = 9;
     chooseMap("2Map");
     tap("BeginButtom");
     game->tap("OK");
@@ -149,7 +148,16 @@ TEST_F(Tabbed, WithoutAModeItPlaysTheMapsSavedSniperLevelAndLoadsOnce)
     UpgradeTjUI::upgradeTjUIScript->CloseUT();
     EXPECT_EQ(GameR::async, load);
     expectMatch("map2", GameMode::SniperMode);
-    EXPECT_EQ(GangsterManagerS::curSelectLevel, 4);
+    EXPECT_EQ(GangsterManagerS::curSelectLevel, 4) << "no level chosen yet";
+
+    // As an earlier match on another map leaves it.
+    GangsterManagerS::curSelectLevel = 9;
+    returnToFrame();
+    chooseMap("2Map");
+    tapAll({"BeginButtom", "OK"});
+    expectMatch("map2", GameMode::SniperMode);
+    EXPECT_EQ(GangsterManagerS::curSelectLevel, 9);
+    EXPECT_TRUE(shows("L9"));
 }
 
 TEST_F(Tabbed, OnlyReachedZombieLevelsOpenAndEveryStepLeadsBack)

@@ -176,6 +176,30 @@ TEST_F(MatchScreensTest, ScopeDropsForAShotAndLeavingItKeepsTheCountdownRunning)
     EXPECT_TRUE(shows("TIME UP"));
 }
 
+TEST_F(MatchScreensTest, ReturningToPlayHidesTheZoomSliderUntilTheScopeOrItsNextShotBringsItBack)
+{
+    enterMatch();
+    GameR::weaponManager->SetGunActive(GUNS::AWP);
+    hud().SwitchWp(GUNS::AWP);
+    seconds(3);
+    const Object& slider = hud().cameraFovS->object();
+    tap("Zoom");
+    ASSERT_TRUE(slider.activeSelf());
+
+    pause();
+    tap("Resume");
+    EXPECT_TRUE(hud().bSight);
+    EXPECT_FALSE(slider.activeSelf());
+    tap("FireBtn");
+    EXPECT_TRUE(runUntil([&] { return slider.activeSelf(); }, inHand().weapon().FRATES + 0.5f));
+
+    tapAll({"MedicalBtn", "Close"});
+    EXPECT_TRUE(hud().bSight);
+    EXPECT_FALSE(slider.activeSelf());
+    tapAll({"Zoom", "Zoom"});
+    EXPECT_TRUE(slider.activeSelf());
+}
+
 TEST_F(MatchScreensTest, AMatchEndsOnceAndClosesItsDialogs)
 {
     enterMatch();
@@ -432,7 +456,7 @@ TEST_F(MatchScreensTest, APopUpThatOpensWhileThePauseIsPendingDoesNotOutliveIt)
     EXPECT_TRUE(reachable("FireBtn"));
 }
 
-TEST_F(MatchScreensTest, TaskBarTellsItsTargetWhenFullUnlessPlayIsInterrupted)
+TEST_F(MatchScreensTest, TaskBarTellsItsTargetWhenFullAndStandsStillOncePlayIsInterrupted)
 {
     struct Target : Component {
         Target()
@@ -443,12 +467,17 @@ TEST_F(MatchScreensTest, TaskBarTellsItsTargetWhenFullUnlessPlayIsInterrupted)
     };
     enterMatch();
     const Target& bomb = Object::create("Bomb").add<Target>();
+    const Slider& bar = *QDT::qdt->breakBombSlider;
     QDT::qdt->ShowBreakBomb(true, bomb.object());
     seconds(1);
     tap("MedicalBtn");
+    const float stood = bar.value();
+    EXPECT_NEAR(stood, 0.3f, 0.05f) << "a second of filling";
     tap("Close");
     seconds(3);
-    EXPECT_FALSE(shows("DEFUSING"));
+    EXPECT_TRUE(shows("DEFUSING"));
+    EXPECT_EQ(bar.value(), stood);
+    EXPECT_EQ(bomb.defused, 0);
 
     QDT::qdt->ShowBreakBomb(true, bomb.object());
     seconds(3.2f);

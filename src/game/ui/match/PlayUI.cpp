@@ -71,7 +71,8 @@ void PlayUI::ShowPlay(bool show)
     ydPanel->setActive(GameR::gameManager->ydcount < matchesWithHints);
     if (ydPanel->activeSelf())
         after(hintSeconds, [this] { HideYDPanel(); });
-    cameraFovS->object().setActive(bSight);
+    // Also while the scope stays on: the slider comes back with the scope or after its next shot.
+    cameraFovS->object().setActive(false);
     eggCoolTime = float(GameR::propManager->getDecoy().power);
     gCoolTime = float(GameR::propManager->getCurSelectedGrenades().power);
     eggCool->object().parent()->setActive(GameR::modeManager->curMode == GameMode::ZombieMode);

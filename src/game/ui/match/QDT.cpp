@@ -154,14 +154,16 @@ Routine QDT::fillBar(Ref<Slider> bar, std::function<void()> whileFilling, std::f
 {
     bar->object().setActive(true);
     bar->setValue(0);
-    while (GameR::playing() && bar->value() < 1) {
+    while (bar->value() < 1) {
+        // An interrupted bar stays where it stood until it is started or stopped again.
+        if (!GameR::playing())
+            co_return;
         bar->setValue(bar->value() + Time::delta() * barSharePerSecond);
         whileFilling();
         co_await Wait::nextFrame();
     }
     bar->object().setActive(false);
-    if (bar->value() == 1)
-        whenFull();
+    whenFull();
 }
 
 void QDT::ShowBreakBomb(bool show, Ref<Object> bomb)

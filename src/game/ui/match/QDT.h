@@ -36,7 +36,7 @@ public:
     void ShowCoins(int coins);
     void ShowAddBlood() { showRising("+HP"); }
 
-    /// A bar that fills, unless play is interrupted, and then tells the bomb or the hostage.
+    /// A bar that fills and then tells the bomb or the hostage; interrupted play leaves it standing, unfilled.
     void ShowBreakBomb(bool show, Ref<Object> bomb = nullptr);
     void ShowRescueHostage(bool show, Ref<Object> hostage = nullptr);
 

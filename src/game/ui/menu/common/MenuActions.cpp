@@ -8,7 +8,6 @@
 #include "game/core/loading/LoadingBar.h"
 #include "game/core/sound/GameSoundResR.h"
 #include "game/core/text/GameStringR.h"
-#include "game/enemies/modes/GangsterManagerS.h"
 #include "game/ui/framework/ShowMessage.h"
 #include "game/ui/match/ProgressUI.h"
 #include "game/ui/menu/dialogs/GunOffers.h"
@@ -40,8 +39,9 @@ bool MenuActions::buyClips(WeaponR& gun)
 
 void MenuActions::startMatch()
 {
+    // The sniper level carries from match to match; a map's saved level stands in only when none is chosen.
     if (GameR::modeManager->curMode == GameMode::SniperMode)
-        GangsterManagerS::curSelectLevel = GameR::modeManager->getSniperModeLevel(GameR::mapManager->curMapIndex - 1);
+        GameR::modeManager->ensureSniperLevel();
     const std::string LScene = GameR::mapManager->curSceneName();
     Log::info("{}", LScene);
     LoadingBar::begin(LScene);
