@@ -102,7 +102,7 @@ TEST_F(ControlsTest, EveryFingerOnTheScreenHelpsTheViewCatchUp)
     }
 }
 
-TEST_F(ControlsTest, TheSticksFingerNeverTurnsTheViewAndOthersDoNotDisturbIt)
+TEST_F(ControlsTest, TheSticksFingerTurnsTheViewOnlyPastTheEdgeAndOthersDoNotDisturbIt)
 {
     steer({0, 1});
     InputFeed::fingerDown(9, stickPixel + Vec2(-120, 100));
@@ -110,11 +110,14 @@ TEST_F(ControlsTest, TheSticksFingerNeverTurnsTheViewAndOthersDoNotDisturbIt)
     InputFeed::fingerUp(9);
     frames(2);
     EXPECT_NEAR(GamePlayR::move->leftJoystick->position.y, 1, 0.001f);
+    EXPECT_NEAR(heading(), 0, 0.001f);
 
-    InputFeed::fingerMove(stickFinger, {900, stickPixel.y});
+    const Vec2 pastTheEdge{900, stickPixel.y};
+    const float strayed = pastTheEdge.x - stickPixel.x;
+    InputFeed::fingerMove(stickFinger, pastTheEdge);
     seconds(0.5f);
     EXPECT_TRUE(GamePlayR::move->bRight());
-    EXPECT_NEAR(heading(), 0, 0.001f);
+    EXPECT_NEAR(heading(), strayed * degreesPerPixel, 0.05f);
     letGo();
     EXPECT_EQ(GamePlayR::move->leftJoystick->position, Vec2(0));
 }
