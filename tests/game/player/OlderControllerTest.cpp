@@ -162,6 +162,24 @@ TEST_F(OlderControllerTest, TheScopeDropsForAShotAndAReloadAndComesBack)
     EXPECT_EQ(record().bullets, 5);
 }
 
+TEST_F(OlderControllerTest, TheScopeTogglesDuringAReloadWhichWaitsForTheGunToShowAgain)
+{
+    takeOver(GUNS::AWP);
+    record().bullets = 0;
+    const int clips = record().clips;
+    EXPECT_TRUE(older->ReloadGun(true));
+    seconds(0.5f);
+    older->DoSniper();
+    EXPECT_TRUE(older->bSight);
+    EXPECT_EQ(Camera::main()->fieldOfView, GameR::fov);
+    seconds(3);
+    EXPECT_EQ(record().bullets, 0);
+    older->DoSniper();
+    EXPECT_FALSE(older->bSight);
+    seconds(2);
+    EXPECT_EQ(std::pair(record().bullets, record().clips), std::pair(record().bulletsPerClip, clips - 1));
+}
+
 TEST_F(OlderControllerTest, ThrowsOneGrenadeAndThenCools)
 {
     takeOver(GUNS::BOMB);
