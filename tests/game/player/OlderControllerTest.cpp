@@ -251,6 +251,43 @@ TEST_F(OlderControllerTest, TheOlderLookCountsEachDragOnce)
     EXPECT_NEAR(view.euler().y, 70 * degreesPerOldPixel, 0.05f);
 }
 
+TEST_F(OlderControllerTest, EveryFingerOnTheScreenBlendsTheOlderLookOnceAStep)
+{
+    struct StepCount : Component {
+        void onStep() override { ++steps; }
+        int steps = 0;
+    };
+    constexpr float degreesPerOldPixel = degreesPerPixel / 0.18f, target = 20;
+    Object& view = Object::create("View");
+    Ref<StepCount> clock;
+    build([&] {
+        view.add<SmoothMouseLookOld>();
+        clock = view.add<StepCount>();
+    });
+    // The share of the turn still to come after three steps, with one finger on the screen and with two.
+    const auto stillToCome = [&](int fingers) {
+        const float start = view.euler().y;
+        InputFeed::fingerDown(lookFinger, lookPixel);
+        if (fingers == 2)
+            InputFeed::fingerDown(fireFinger, lookPixel + Vec2(60, 0));
+        runFrame();
+        InputFeed::fingerSlide(lookFinger, {target / degreesPerOldPixel, 0});
+        runFrame();
+        const int stepsBefore = clock->steps;
+        runUntil([&] { return clock->steps == stepsBefore + 3; }, 1);
+        const float share = 1 - deltaAngle(start, view.euler().y) / target;
+        InputFeed::fingerUp(lookFinger);
+        if (fingers == 2)
+            InputFeed::fingerUp(fireFinger);
+        seconds(1);
+        EXPECT_NEAR(deltaAngle(start, view.euler().y), target, 0.01f) << fingers << " fingers";
+        return share;
+    };
+    const float oneFinger = stillToCome(1);
+    ASSERT_GT(oneFinger, 0.01f);
+    EXPECT_NEAR(std::log(stillToCome(2)) / std::log(oneFinger), 2, 0.01f);
+}
+
 TEST_F(OlderControllerTest, TheOlderCrosshairShowsItselfAndRestsUntilItIsDriven)
 {
     Ref<ArmROld> crosshair;
