@@ -1,5 +1,6 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/ScreenTexture.h"
+#include "engine/widgets/Slider.h"
 #include "game/core/GamePlayR.h"
 #include "game/player/Range.h"
 #include "game/player/body/Reticle.h"
@@ -7,6 +8,8 @@
 #include "game/player/controls/Joystick.h"
 #include "game/player/controls/MoveKw.h"
 #include "game/player/controls/MoveR.h"
+#include "game/ui/framework/LookSliders.h"
+#include "game/ui/match/PauseUI.h"
 
 namespace kf {
 
@@ -99,7 +102,7 @@ TEST_F(ControlsTest, EveryFingerOnTheScreenHelpsTheViewCatchUp)
     }
 }
 
-TEST_F(ControlsTest, TheSticksFingerNeverTurnsTheViewAndOthersDoNotDisturbIt)
+TEST_F(ControlsTest, TheSticksFingerTurnsTheViewOnlyPastTheEdgeAndOthersDoNotDisturbIt)
 {
     steer({0, 1});
     InputFeed::fingerDown(9, stickPixel + Vec2(-120, 100));
@@ -107,13 +110,47 @@ TEST_F(ControlsTest, TheSticksFingerNeverTurnsTheViewAndOthersDoNotDisturbIt)
     InputFeed::fingerUp(9);
     frames(2);
     EXPECT_NEAR(GamePlayR::move->leftJoystick->position.y, 1, 0.001f);
+    EXPECT_NEAR(heading(), 0, 0.001f);
 
-    InputFeed::fingerMove(stickFinger, {900, stickPixel.y});
+    const Vec2 pastTheEdge{900, stickPixel.y};
+    const float strayed = pastTheEdge.x - stickPixel.x;
+    InputFeed::fingerMove(stickFinger, pastTheEdge);
     seconds(0.5f);
     EXPECT_TRUE(GamePlayR::move->bRight());
-    EXPECT_NEAR(heading(), 0, 0.001f);
+    EXPECT_NEAR(heading(), strayed * degreesPerPixel, 0.05f);
     letGo();
     EXPECT_EQ(GamePlayR::move->leftJoystick->position, Vec2(0));
+}
+
+TEST_F(ControlsTest, ThePausesSmoothingWaitsForTheNextMatchButItsSensitivityActsAtOnce)
+{
+    // Degrees turned in the frame of a drag that asks for `degrees` at the default sensitivity, and in all.
+    const auto turnBy = [&](float degrees) {
+        InputFeed::fingerDown(lookFinger, lookPixel);
+        runFrame();
+        const float before = heading();
+        InputFeed::fingerSlide(lookFinger, {degrees / degreesPerPixel, 0});
+        runFrame();
+        const float atOnce = heading() - before;
+        InputFeed::fingerUp(lookFinger);
+        seconds(1.5f);
+        return std::pair(atOnce, heading() - before);
+    };
+    tap("Pause");
+    PauseUI::pauseUIScript->sensitivity->setValue(LookSliders::toSlider(1));
+    PauseUI::pauseUIScript->smoothSpeedSlider->setValue(LookSliders::toSlider(1));
+    tap("Resume");
+    // Twice the sensitivity turns twice as far; the smoothing of a half still leaves half the way for later.
+    const auto [atOnce, inAll] = turnBy(10);
+    EXPECT_NEAR(atOnce, 10, 0.01f);
+    EXPECT_NEAR(inAll, 20, 0.01f);
+
+    enterMatch(GameMode::MixedMode);
+    rig().look->originalRotation = Quat(1, 0, 0, 0);
+    seconds(1);
+    const auto [nextAtOnce, nextInAll] = turnBy(10);
+    EXPECT_NEAR(nextAtOnce, 20, 0.01f);
+    EXPECT_NEAR(nextInAll, 20, 0.01f);
 }
 
 TEST_F(ControlsTest, TheCrosshairIsCentredAndSpreadsWhileFiring)

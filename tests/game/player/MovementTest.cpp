@@ -39,6 +39,24 @@ TEST_F(MatchStartTest, TheGunDipsOnTheFirstFrameOnTheGround)
     EXPECT_EQ(sights.jumpAmt, 0);
 }
 
+TEST_F(MatchStartTest, TheBodyStartsShortAndRisesToStandingHeightAfterHalfASecond)
+{
+    constexpr float settled = 0.5f, growth = 2.25f, standing = 2.2f, eyes = standing * 0.42f;
+    const CapsuleCollider& capsule = *walker().capsule;
+    ASSERT_TRUE(runUntil([] { return Time::sinceSceneLoad() >= settled - 0.05f; }));
+    EXPECT_EQ(std::pair(capsule.height(), capsule.radius()), std::pair(2.f, 0.5f));
+    EXPECT_EQ(walker().stance.midPos, 0.9f);
+    const Vec3 feetBefore = feet(), eyeBefore = eye();
+
+    ASSERT_TRUE(runUntil([] { return Time::sinceSceneLoad() >= settled + 0.05f; }));
+    EXPECT_NEAR(capsule.height(), 2 + growth * 0.05f, growth * 0.02f);
+    seconds(1);
+    EXPECT_EQ(std::pair(capsule.height(), walker().stance.midPos), std::pair(standing, eyes));
+    EXPECT_NEAR(feet().y, feetBefore.y, 0.005f);
+    // Half the body's growth and the eyes' own rise; the breathing bob moves the view by 0.015 either way.
+    EXPECT_NEAR(eye().y - eyeBefore.y, (standing - 2) / 2 + eyes - 0.9f, 0.03f);
+}
+
 TEST_F(MovementTest, SpeedsFollowTheStickAndTheirSharesMultiply)
 {
     struct Case {

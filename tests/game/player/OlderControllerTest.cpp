@@ -162,6 +162,24 @@ TEST_F(OlderControllerTest, TheScopeDropsForAShotAndAReloadAndComesBack)
     EXPECT_EQ(record().bullets, 5);
 }
 
+TEST_F(OlderControllerTest, TheScopeTogglesDuringAReloadWhichWaitsForTheGunToShowAgain)
+{
+    takeOver(GUNS::AWP);
+    record().bullets = 0;
+    const int clips = record().clips;
+    EXPECT_TRUE(older->ReloadGun(true));
+    seconds(0.5f);
+    older->DoSniper();
+    EXPECT_TRUE(older->bSight);
+    EXPECT_EQ(Camera::main()->fieldOfView, GameR::fov);
+    seconds(3);
+    EXPECT_EQ(record().bullets, 0);
+    older->DoSniper();
+    EXPECT_FALSE(older->bSight);
+    seconds(2);
+    EXPECT_EQ(std::pair(record().bullets, record().clips), std::pair(record().bulletsPerClip, clips - 1));
+}
+
 TEST_F(OlderControllerTest, ThrowsOneGrenadeAndThenCools)
 {
     takeOver(GUNS::BOMB);
@@ -231,6 +249,43 @@ TEST_F(OlderControllerTest, TheOlderLookCountsEachDragOnce)
     runFrame();
     SmoothMouseLookOld::smoothMouseLook->UpdateSmoothLook(0);
     EXPECT_NEAR(view.euler().y, 70 * degreesPerOldPixel, 0.05f);
+}
+
+TEST_F(OlderControllerTest, EveryFingerOnTheScreenBlendsTheOlderLookOnceAStep)
+{
+    struct StepCount : Component {
+        void onStep() override { ++steps; }
+        int steps = 0;
+    };
+    constexpr float degreesPerOldPixel = degreesPerPixel / 0.18f, target = 20;
+    Object& view = Object::create("View");
+    Ref<StepCount> clock;
+    build([&] {
+        view.add<SmoothMouseLookOld>();
+        clock = view.add<StepCount>();
+    });
+    // The share of the turn still to come after three steps, with one finger on the screen and with two.
+    const auto stillToCome = [&](int fingers) {
+        const float start = view.euler().y;
+        InputFeed::fingerDown(lookFinger, lookPixel);
+        if (fingers == 2)
+            InputFeed::fingerDown(fireFinger, lookPixel + Vec2(60, 0));
+        runFrame();
+        InputFeed::fingerSlide(lookFinger, {target / degreesPerOldPixel, 0});
+        runFrame();
+        const int stepsBefore = clock->steps;
+        runUntil([&] { return clock->steps == stepsBefore + 3; }, 1);
+        const float share = 1 - deltaAngle(start, view.euler().y) / target;
+        InputFeed::fingerUp(lookFinger);
+        if (fingers == 2)
+            InputFeed::fingerUp(fireFinger);
+        seconds(1);
+        EXPECT_NEAR(deltaAngle(start, view.euler().y), target, 0.01f) << fingers << " fingers";
+        return share;
+    };
+    const float oneFinger = stillToCome(1);
+    ASSERT_GT(oneFinger, 0.01f);
+    EXPECT_NEAR(std::log(stillToCome(2)) / std::log(oneFinger), 2, 0.01f);
 }
 
 TEST_F(OlderControllerTest, TheOlderCrosshairShowsItselfAndRestsUntilItIsDriven)

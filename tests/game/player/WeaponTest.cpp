@@ -8,6 +8,7 @@
 #include "game/player/Clips.h"
 #include "game/player/Range.h"
 #include "game/player/body/TimeControl.h"
+#include "game/player/camera/Bob.h"
 #include "game/player/movement/Ladder.h"
 #include "game/player/weapons/Ironsights.h"
 #include "game/player/weapons/ShellEjection.h"
@@ -97,6 +98,37 @@ TEST_F(WeaponTest, EveryGunAimsFiresAndReloads)
         seconds(6);
         EXPECT_EQ(gun().bulletsLeft(), gun().weapon().bulletsPerClip);
         EXPECT_NEAR(Camera::main()->fieldOfView, 60, 0.1f);
+    }
+}
+
+TEST_F(WeaponTest, TheGunKeepsItsLastStridesSwayUntilThePlayerWalksAgain)
+{
+    // Standing at the hip, the gun sways by 12 times the bobs' offsets over 216 and drifts by sin(1.25 t, 1.5 t) / 800.
+    const Bob& horizontal = *rig().sights->horizontalBob;
+    const Bob& vertical = *rig().sights->verticalBob;
+    const auto restingPlace = [&](Vec2 bob) {
+        const Vec2 drift = Vec2(std::sin(1.25f * Time::now()), std::sin(1.5f * Time::now())) / 800.f;
+        return gun().carry.weaponUnzoomPosition + drift + 12.f * bob / 216.f;
+    };
+    const auto gunPlace = [] { return Vec2(gun().object().localPosition()); };
+    for (const float stride : {0.3f, 0.55f}) {
+        InputFeed::fingerDown(stickFinger, stickPixel);
+        runFrame();
+        InputFeed::fingerMove(stickFinger, stickPixel + Vec2(0, 100));
+        seconds(stride);
+        InputFeed::fingerUp(stickFinger);
+        Vec2 lastStride{0};
+        for (int frame = 0; frame < 10; ++frame) {
+            if (walker().inputY != 0)
+                lastStride = {horizontal.translateChange, vertical.translateChange};
+            runFrame();
+        }
+        ASSERT_GT(std::abs(lastStride.x), 0.01f);
+        seconds(1.5f);
+        EXPECT_EQ(horizontal.waveslice, 0);
+        EXPECT_EQ(Vec2(horizontal.translateChange, vertical.translateChange), lastStride);
+        EXPECT_NEAR(gunPlace().x, restingPlace(lastStride).x, 0.0004f) << stride;
+        EXPECT_NEAR(gunPlace().y, restingPlace(lastStride).y, 0.0004f) << stride;
     }
 }
 

@@ -33,11 +33,13 @@ float Bob::totalAxes() const
 bool Bob::advance()
 {
     if (totalAxes() == 0) {
-        timer = waveslice = translateChange = 0;
+        timer = waveslice = 0;
         return false;
     }
     waveslice = std::sin(timer);
-    translateChange = waveslice * bobbingAmount * totalAxes();
+    // Kept while the wave stands at 0, so a player who stops keeps the last stride's offset until he walks again.
+    if (waveslice != 0)
+        translateChange = waveslice * bobbingAmount * totalAxes();
     const float ahead = std::abs(rig.walker->inputY);
     return run(timer, bobbingSpeed * (ahead > 0.1f ? ahead : std::abs(rig.walker->inputX)));
 }
@@ -52,7 +54,7 @@ void HorizontalBob::onFrame()
     if (Time::delta() <= 0)
         return;
     advance();
-    rig.kick->dampOriginX = damp(translateChange);
+    rig.kick->dampOriginX = damp(waveslice != 0 ? translateChange : 0);
 }
 
 void VerticalBob::onStart()
@@ -66,7 +68,7 @@ void VerticalBob::onFrame()
         return;
     if (advance() && !rig.walker->noClimbingSfx)
         rig.footsteps->FootstepSfx();
-    rig.kick->dampOriginY = damp(rig.walker->stance.midPos + (totalAxes() > 0 ? translateChange : idleYBob()));
+    rig.kick->dampOriginY = damp(rig.walker->stance.midPos + (waveslice != 0 ? translateChange : idleYBob()));
     rock();
 }
 

@@ -12,7 +12,7 @@ public:
     float bobbingSpeed = 0;
     float bobbingAmount = 0;
 
-    /// Where the wave stands, from -1 to 1, and the offset that it asks for.
+    /// Where the wave stands, from -1 to 1, and the offset that it last asked for.
     float waveslice = 0;
     float translateChange = 0;
 

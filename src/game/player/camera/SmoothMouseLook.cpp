@@ -24,6 +24,7 @@ void SmoothMouseLook::onStart()
 {
     smoothMouseLook = this;
     sensitivityAmt = sensitivity = GameR::sensitivityValue;
+    smoothSpeed = GameR::smoothSpeed;
     takeCharge(object());
 }
 
@@ -51,7 +52,7 @@ void SmoothMouseLook::turnView(Vec2 drag, float recoil)
         return;
     turn(drag * xSS * degreesPerPixel() * Time::scale());
     inputY = rotationY + recoil;
-    object().setRotation(follow(GameR::smoothSpeed));
+    object().setRotation(follow(smoothSpeed));
 }
 
 } // namespace kf

@@ -17,6 +17,9 @@ public:
     /// The setting that the match began with, and what aiming leaves of it. The turn goes by the field of view instead.
     float sensitivity = 4;
     float sensitivityAmt = 4;
+    /// The smoothing setting that the match began with: the share of the way to its angles that the view goes in
+    /// 1/60 s. A change in the pause waits for the next match.
+    float smoothSpeed = 0.35f;
 
     /// The plain form of a frame's turn, which knows neither recoil nor the editor's faster mouse.
     void UpdateSmoothMouseLook();

@@ -63,8 +63,8 @@ Vec2 MoveR::lookDrag() const
 Vec2 MoveR::lookDrag(const Touch& touch) const
 {
     const float edge = CameraSliderClick::bClickCameraSlider ? sliderEdge : xLeftJoyStick;
-    const bool turns =
-        touch.phase == TouchPhase::Moved && touch.position.x >= edge && !leftJoystick->holds(touch.fingerId);
+    // The stick's own finger turns the view too, once it has strayed to the look's side.
+    const bool turns = touch.phase == TouchPhase::Moved && touch.position.x >= edge;
     return turns ? touch.delta : Vec2(0);
 }
 

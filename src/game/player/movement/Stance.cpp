@@ -10,9 +10,9 @@ namespace kf {
 
 void Stance::start()
 {
-    // At full height from the first step, so that the view does not hop as the match opens.
-    walker.capsule->setSize((2 + playerHeightMod) / 4, standingCapsuleheight());
-    midPos = standingCamHeight();
+    // A little short of standing height: the body and the eyes rise to it once the match has settled.
+    const float startingHeight = 2 + playerHeightMod;
+    walker.capsule->setSize(startingHeight / 4, startingHeight);
 }
 
 void Stance::answerRequest()

@@ -231,8 +231,7 @@ void PlayerRManager::SetShoot(bool b)
 void PlayerRManager::DoSniper()
 {
     GamePlayR::gameSoundResPlay->SwitchShotSound();
-    // The scope hides the gun model, which could then never report the end of its reload.
-    if (isJuji() && !bTmpSight && !bReload)
+    if (isJuji() && !bTmpSight)
         setSight(!bSight);
 }
 

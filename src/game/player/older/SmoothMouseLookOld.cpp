@@ -1,5 +1,6 @@
 #include "game/player/older/SmoothMouseLookOld.h"
 
+#include "engine/platform/Application.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "game/core/GameManagerR.h"
@@ -8,7 +9,13 @@
 #include "game/player/controls/MoveR.h"
 #include "game/ui/framework/AdjustGui.h"
 
+#include <algorithm>
+
 namespace kf {
+
+namespace {
+constexpr int mouse = -1;
+} // namespace
 
 void SmoothMouseLookOld::UpdateSmoothLook(int touch)
 {
@@ -32,12 +39,40 @@ void SmoothMouseLookOld::onStart()
 
 void SmoothMouseLookOld::onFrame()
 {
-    drag += Time::scale() * GamePlayR::move->lookDrag();
+    const MoveR& move = *GamePlayR::move;
+    if (Application::isEditor) {
+        drags[mouse] += Time::scale() * move.lookDrag();
+        return;
+    }
+    for (const Touch& touch : Input::touches())
+        drags[touch.fingerId] += Time::scale() * move.lookDrag(touch);
 }
 
 void SmoothMouseLookOld::onStep()
 {
-    turn(std::exchange(drag, Vec2(0)) * degreesPerPixel());
+    const std::span<const Touch> touches = Input::touches();
+    // What a finger dragged before it lifted, and the mouse's drag, go to the step's first update.
+    Vec2 left{0};
+    std::erase_if(drags, [&](const std::pair<const int, Vec2>& drag) {
+        const bool gone =
+            std::ranges::none_of(touches, [&](const Touch& touch) { return touch.fingerId == drag.first; });
+        if (gone)
+            left += drag.second;
+        return gone;
+    });
+    if (Application::isEditor || touches.empty()) {
+        update(left);
+        return;
+    }
+    for (const Touch& touch : touches)
+        update(std::exchange(left, Vec2(0)) + std::exchange(drags[touch.fingerId], Vec2(0)));
+}
+
+void SmoothMouseLookOld::update(Vec2 pixels)
+{
+    if (Time::scale() <= 0 || Time::delta() <= 0)
+        return;
+    turn(pixels * degreesPerPixel());
     inputY = rotationY;
     object().setRotation(follow(GameR::smoothSpeed));
 }
