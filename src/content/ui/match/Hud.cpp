@@ -152,8 +152,7 @@ void addSupplies(Object& hud, PlayUI& display)
 void addWeapon(Object& hud, HudCounters& counters)
 {
     const Button& weapon = glassButton(hud, "SwitchBtn", HudLayout::weapon.at(), HudLayout::weapon.size);
-    counters.gunIcon = kit::picture(weapon, "Gun", "", {0, 2}, {92, 36});
-    kit::icon(weapon, "switch", {-45, -16}, 11, Palette::dim);
+    kit::icon(weapon, "switch", {0, 0}, 28);
     counters.snperIcon = kit::icon(weapon, "target", {46, 16}, 12, Palette::teal).object();
 
     const Button& clips = glassButton(hud, "ClipCount", HudLayout::clips.at(), HudLayout::clips.size);

@@ -66,7 +66,6 @@ void HudCounters::refreshSupplies()
     const WeaponR& weapon = GameR::weaponManager->GetCurSelectWeapon();
     sniperShot->setActive(weapon.bSniper);
     snperIcon->setActive(GameR::weaponManager->isJujiCurSelectGun());
-    gunIcon->spriteName = std::string(nameOf(GameR::weaponManager->getCurSelectedGun())) + "_icon";
     gunClip->text = outOf(weapon.bullets, weapon.clips);
     gCount->text = times(grenadesLeft());
     medicalCount->text = times(GameR::propManager->getMedical().count);
