@@ -111,6 +111,8 @@ void addProgress(Object& hud, HudCounters& counters)
     counters.curLevel->color = Palette::amber;
     counters.killCount = chip(hud, "Kills", "skull", 0, 100);
     counters.leftTime = chip(hud, "Time", "clock", 97, 86);
+    // Like the task, it waits for a mode that shows it.
+    kit::hidden(*counters.leftTime->object().parent());
 
     Sprite& task = kit::panel(hud, "Task", UiRoot::anchored(Anchor::topLeft, {78, -85}), {136, 32}, kit::Skin::glass);
     counters.taskname = kit::label(kit::hidden(task), "Name", "", {-57, 0}, Type::body.sized(14).left().within(74));
