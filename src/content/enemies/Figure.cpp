@@ -1,13 +1,11 @@
 #include "content/enemies/Figure.h"
 
-#include "content/enemies/Markers.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Layers.h"
 #include "game/core/Tags.h"
 #include "game/enemies/roles/Upright.h"
-#include "game/enemies/sniper/GangsterS.h"
 
 namespace kf::content {
 
@@ -69,8 +67,6 @@ void Figure::makeEnemy() const
     addBodyBox(*this, {"Chest", {0, 0.11f, 0.03f}, {width, 0.36f, 0.7f * width}});
     for (const BodyBox& box : bodyBoxes)
         addBodyBox(*this, box);
-
-    markAsEnemy(person).g = person.get<GangsterS>();
 }
 
 } // namespace kf::content

@@ -2,7 +2,6 @@
 
 #include "content/effects/Effects.h"
 #include "content/enemies/Figure.h"
-#include "content/enemies/Markers.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -16,6 +15,7 @@
 #include "game/enemies/sniper/GangsterAnimS.h"
 #include "game/enemies/sniper/GangsterS.h"
 #include "game/enemies/sniper/GangsterSoundControllerS.h"
+#include "game/ui/match/minimap/MapMarker.h"
 
 namespace kf::content {
 
@@ -95,6 +95,12 @@ void buildGangster(Object& person)
     gangster.fireEffect = addMuzzleFire(person.addChild("FireEffect")).object();
     figure.body.add<Strafe>();
     figure.makeEnemy();
+
+    // On a child of its own, which a scene without a radar destroys.
+    auto& marker = person.addChild("Marker").add<MapMarker>();
+    marker.markerSprite = "dot";
+    marker.markerSize = 9;
+    marker.g = gangster;
 }
 
 void buildHostage(Object& person)
@@ -105,7 +111,6 @@ void buildHostage(Object& person)
     person.get<NavAgent>()->speed = hostageSpeed;
     person.add<Animator>(figure.model, graph);
     person.add<Hostage>();
-    markAsFriend(person);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "content/enemies/Things.h"
 
 #include "content/effects/Effects.h"
-#include "content/enemies/Markers.h"
 #include "content/sound/SoundBanks.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -46,7 +45,6 @@ void buildCrystal(Object& crystal)
     addModel(crystal, loadModel(Models::crystal));
     crystal.add<BlobShadow>().radius = 1.2f;
     crystal.add<TargetCamera>();
-    markAsFriend(crystal);
 
     Object& core = crystal.addChild("Core");
     core.setLocalPosition({0, 1.1f, 0});

@@ -15,7 +15,6 @@
 #include "game/core/sound/GameSoundResPlayR.h"
 #include "game/ui/match/OverUI.h"
 #include "game/ui/match/QDT.h"
-#include "game/ui/match/minimap/MapMarker.h"
 
 namespace kf::Combat {
 
@@ -84,8 +83,6 @@ void becomeCorpse(Object& enemy)
         agent->halt();
         agent->destroy();
     }
-    if (const Ref<MapMarker> marker = enemy.getInChildren<MapMarker>())
-        marker->isActive = false;
 }
 
 bool attack(const Ref<Object>& player, float hitChance, float force)

@@ -18,6 +18,9 @@ public:
     void play(AudioClip clip) const { SoundSwitch::play(source, clip); }
     /// Only if it is silent.
     void playIfIdle(AudioClip clip) const { SoundSwitch::playIfIdle(source, clip); }
+    /// Any one of the clips, drawn only when it plays.
+    void playAny(const std::vector<AudioClip>& clips) const { SoundSwitch::playAny(source, clips); }
+    void playAnyIfIdle(const std::vector<AudioClip>& clips) const { SoundSwitch::playAnyIfIdle(source, clips); }
     /// Its clip began no more than `seconds` ago.
     bool justStarted(float seconds) const { return source->playing() && source->time() <= seconds; }
 

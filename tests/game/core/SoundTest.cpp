@@ -91,9 +91,9 @@ protected:
         return beats;
     }
 
-    /// Each clip of an enemy's reload, with the tenth of a second at which it begins.
+    /// Each clip of an enemy's reload, with the tenth of a second at which it begins; the sound is on after `message`.
     template <class Controller>
-    std::vector<std::pair<std::string, int>> enemyReload(Message<> message)
+    std::vector<std::pair<std::string, int>> enemyReload(Message<> message, bool soundOnAtStart = true)
     {
         host = Object::create("Enemy");
         auto& sounds = host->add<Controller>();
@@ -104,11 +104,22 @@ protected:
             sounds.awpBoltpullforward = sound("bolt_forward");
         }
         frames(1);
+        GameR::bSound = soundOnAtStart;
         host->send(message);
+        GameR::bSound = true;
         return listenFor(2.5f);
     }
 
     static auto at(const char* name, int tenths) { return testing::Pair(name, tenths); }
+
+    /// Whether a later draw of play sees the stream as it was, less `drawn` picks from a list of `size`.
+    static bool untouchedBut(std::uint64_t seed, int drawn, int size)
+    {
+        RandomStream expected(seed);
+        for (int k = 0; k < drawn; ++k)
+            expected.integer(0, size);
+        return Random::value() == expected.value();
+    }
 
     Ref<Object> host = Object::create("Host");
 };
@@ -259,6 +270,17 @@ TEST_F(SoundTest, EnemiesAreHeardChangingClips)
                 ElementsAre(at("awp_clip_out", 0), at("awp_clip_in", 10), at("bolt_back", 15), at("bolt_forward", 20)));
 }
 
+TEST_F(SoundTest, AnEnemysReloadBegunWithSoundOffStaysSilentButForTheM4sClipOut)
+{
+    startMatch();
+    GamePlayR::gameSoundResPlay = GameSoundResPlayR::gameSoundResPlayR;
+    using Earlier = QGangsterSoundController;
+    EXPECT_THAT(enemyReload<Earlier>(Messages::AK47ClipSound, false), IsEmpty());
+    EXPECT_THAT(enemyReload<Earlier>(Messages::JujiClipSound, false), IsEmpty());
+    EXPECT_THAT(enemyReload<Earlier>(Messages::M4a1ClipSound, false),
+                ElementsAre(at("m4_clip_out", 5), at("m4_clip_in", 18)));
+}
+
 TEST_F(SoundTest, AReloadBegunWithSoundOffStaysSilent)
 {
     holdGun<M4SoundController>();
@@ -311,13 +333,6 @@ TEST_F(SoundTest, TheMatchBankDrawsItsRandomClipsOnlyWhenItPlaysOne)
 {
     startMatch();
     GameSoundResPlayR& bank = *GameSoundResPlayR::gameSoundResPlayR;
-    // Whether a later draw of play sees the stream as it was, less `drawn` picks from a list of `size`.
-    const auto untouchedBut = [](std::uint64_t seed, int drawn, int size) {
-        RandomStream expected(seed);
-        for (int k = 0; k < drawn; ++k)
-            expected.integer(0, size);
-        return Random::value() == expected.value();
-    };
     GameR::bSound = false;
     Random::seed(7);
     bank.PlayNiceSound();
@@ -331,6 +346,26 @@ TEST_F(SoundTest, TheMatchBankDrawsItsRandomClipsOnlyWhenItPlaysOne)
     bank.PlayHit();
     bank.PlayHit();
     EXPECT_TRUE(untouchedBut(7, 1, int(bank.hit.size()))) << "the second found its source busy";
+}
+
+TEST_F(SoundTest, AnEnemyDrawsItsRandomClipsOnlyWhenItPlaysOne)
+{
+    startMatch();
+    GamePlayR::gameSoundResPlay = GameSoundResPlayR::gameSoundResPlayR;
+    const GameSoundResPlayR& bank = *GamePlayR::gameSoundResPlay;
+    host->add<GangsterSoundControllerS>();
+    frames(1);
+    GameR::bSound = false;
+    Random::seed(7);
+    host->send(Messages::AK47ShootSound);
+    host->send(Messages::PlayerdDie);
+    EXPECT_TRUE(untouchedBut(7, 0, 1));
+
+    GameR::bSound = true;
+    Random::seed(7);
+    host->send(Messages::PlayerdDie);
+    host->send(Messages::AK47ShootSound);
+    EXPECT_TRUE(untouchedBut(7, 1, int(bank.die.size()))) << "the shot is skipped while the cry begins";
 }
 
 } // namespace

@@ -384,6 +384,25 @@ TEST_F(MatchScreensTest, EachModeShowsAndBooksItsOwnMatchOnly)
     }
 }
 
+TEST_F(MatchScreensTest, OnlyTimedModesShowTheClockAndOnlyHostageRescueTheTask)
+{
+    struct Case {
+        GameMode mode;
+        bool clock, task;
+    };
+    const Case cases[] = {{GameMode::CompetitiveMode, false, false}, {GameMode::ZombieMode, false, false},
+                          {GameMode::EliteMode, false, false},       {GameMode::SniperMode, true, false},
+                          {GameMode::HostageRescue, true, true},     {GameMode::BreakBomb, true, false}};
+    const auto shown = [](const Ref<Label>& label) { return label->object().parent()->activeSelf(); };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(nameOf(each.mode));
+        enterMatch(each.mode);
+        seconds(1.5f);
+        EXPECT_EQ(shown(hud().counters.leftTime), each.clock);
+        EXPECT_EQ(shown(hud().counters.taskname), each.task);
+    }
+}
+
 TEST_F(MatchScreensTest, PauseStopsTimeAndOnlyResumeSavesTheLookSettings)
 {
     const auto saved = [] { return Prefs::getFloat(GameR::sensitivityStr, 0); };

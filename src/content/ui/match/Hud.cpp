@@ -111,6 +111,8 @@ void addProgress(Object& hud, HudCounters& counters)
     counters.curLevel->color = Palette::amber;
     counters.killCount = chip(hud, "Kills", "skull", 0, 100);
     counters.leftTime = chip(hud, "Time", "clock", 97, 86);
+    // Like the task, it waits for a mode that shows it.
+    kit::hidden(*counters.leftTime->object().parent());
 
     Sprite& task = kit::panel(hud, "Task", UiRoot::anchored(Anchor::topLeft, {78, -85}), {136, 32}, kit::Skin::glass);
     counters.taskname = kit::label(kit::hidden(task), "Name", "", {-57, 0}, Type::body.sized(14).left().within(74));
@@ -152,8 +154,7 @@ void addSupplies(Object& hud, PlayUI& display)
 void addWeapon(Object& hud, HudCounters& counters)
 {
     const Button& weapon = glassButton(hud, "SwitchBtn", HudLayout::weapon.at(), HudLayout::weapon.size);
-    counters.gunIcon = kit::picture(weapon, "Gun", "", {0, 2}, {92, 36});
-    kit::icon(weapon, "switch", {-45, -16}, 11, Palette::dim);
+    kit::icon(weapon, "switch", {0, 0}, 28);
     counters.snperIcon = kit::icon(weapon, "target", {46, 16}, 12, Palette::teal).object();
 
     const Button& clips = glassButton(hud, "ClipCount", HudLayout::clips.at(), HudLayout::clips.size);

@@ -1,6 +1,7 @@
 #include "game/enemies/gunman/GangsterSoundControllerNew.h"
 
 #include "game/core/GamePlayR.h"
+#include "game/core/GameR.h"
 #include "game/core/Messages.h"
 #include "game/core/sound/GameSoundResPlayR.h"
 
@@ -21,15 +22,24 @@ void GangsterSoundControllerNew::onStart()
     ak47ShootClip = SoundSwitch::anyOf(GamePlayR::gameSoundResPlay->ak47Shoot);
 }
 
+void GangsterSoundControllerNew::playThen(AudioClip clip, std::string_view step, float delay,
+                                          std::function<void()> next)
+{
+    if (!GameR::bSound)
+        return;
+    gAudio.play(clip);
+    after(step, delay, std::move(next));
+}
+
 void GangsterSoundControllerNew::M4a1ClipSound()
 {
+    // Unlike the other steps, this waits with the sound off too, though nothing of it is heard then.
     after("M4a1ClipOutSound", 0.5f, [this] { M4a1ClipOutSound(); });
 }
 
 void GangsterSoundControllerNew::M4a1ClipOutSound()
 {
-    gAudio.play(GamePlayR::gameSoundResPlay->m4clipout);
-    after("M4a1ClipInSound", 1.3f, [this] { M4a1ClipInSound(); });
+    playThen(GamePlayR::gameSoundResPlay->m4clipout, "M4a1ClipInSound", 1.3f, [this] { M4a1ClipInSound(); });
 }
 
 void GangsterSoundControllerNew::M4a1ClipInSound()
@@ -39,8 +49,7 @@ void GangsterSoundControllerNew::M4a1ClipInSound()
 
 void GangsterSoundControllerNew::AK47ClipSound()
 {
-    gAudio.play(GamePlayR::gameSoundResPlay->ak37Clipout);
-    after("AK47ClipInSound", 1.6f, [this] { AK47ClipInSound(); });
+    playThen(GamePlayR::gameSoundResPlay->ak37Clipout, "AK47ClipInSound", 1.6f, [this] { AK47ClipInSound(); });
 }
 
 void GangsterSoundControllerNew::AK47ClipInSound()

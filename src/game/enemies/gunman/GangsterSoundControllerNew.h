@@ -10,6 +10,9 @@ public:
     GangsterSoundControllerNew();
 
 protected:
+    /// Plays the clip and calls the next step of the reload `delay` seconds later; with the sound off, neither.
+    void playThen(AudioClip clip, std::string_view step, float delay, std::function<void()> next);
+
     EnemyAudio gAudio;
 
 private:

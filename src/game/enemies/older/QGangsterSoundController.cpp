@@ -13,20 +13,17 @@ QGangsterSoundController::QGangsterSoundController()
 
 void QGangsterSoundController::JujiClipSound()
 {
-    gAudio.play(awpClipout);
-    after("JujiClipInSound", 1, [this] { JujiClipInSound(); });
+    playThen(awpClipout, "JujiClipInSound", 1, [this] { JujiClipInSound(); });
 }
 
 void QGangsterSoundController::JujiClipInSound()
 {
-    gAudio.play(awpClipin);
-    after("JujiBoltpullSound", 0.5f, [this] { JujiBoltpullSound(); });
+    playThen(awpClipin, "JujiBoltpullSound", 0.5f, [this] { JujiBoltpullSound(); });
 }
 
 void QGangsterSoundController::JujiBoltpullSound()
 {
-    gAudio.play(awpBoltpullback);
-    after("JujiBoltpull2Sound", 0.5f, [this] { JujiBoltpull2Sound(); });
+    playThen(awpBoltpullback, "JujiBoltpull2Sound", 0.5f, [this] { JujiBoltpull2Sound(); });
 }
 
 void QGangsterSoundController::JujiBoltpull2Sound()

@@ -1,6 +1,7 @@
 #include "game/enemies/sniper/GangsterSoundControllerS.h"
 
 #include "game/core/GamePlayR.h"
+#include "game/core/GameR.h"
 #include "game/core/Messages.h"
 #include "game/core/sound/GameSoundResPlayR.h"
 
@@ -23,15 +24,16 @@ GangsterSoundControllerS::GangsterSoundControllerS()
     listen(Messages::GunShootSound, [this] { playShot(bank().m4shoot); });
     listen(Messages::AK47ClipSound, [this] { AK47ClipSound(); });
     listen(Messages::GunClipSound, [this] { GunClipSound(); });
-    listen(Messages::PlayerdDie, [this] { audio.play(SoundSwitch::anyOf(bank().die)); });
+    listen(Messages::PlayerdDie, [this] { audio.playAny(bank().die); });
 }
 
 void GangsterSoundControllerS::playShot(const std::vector<AudioClip>& takes)
 {
+    if (!GameR::bSound || audio.justStarted(shortestShot))
+        return;
     if (!shot)
         shot = SoundSwitch::anyOf(takes);
-    if (!audio.justStarted(shortestShot))
-        audio.play(shot);
+    audio.play(shot);
 }
 
 void GangsterSoundControllerS::AK47ClipSound()

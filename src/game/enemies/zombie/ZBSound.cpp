@@ -33,14 +33,17 @@ void ZBSound::roarLater()
 
 void ZBSound::ZombieSound()
 {
-    if (!GameR::bSound || bDeath)
+    // A boss's corpse stays, and keeps silent.
+    if (!GameR::bSound || zombieQ->dead())
         return;
-    zombieAudio.playIfIdle(SoundSwitch::anyOf(zombieSound));
+    zombieAudio.playAnyIfIdle(zombieSound);
     roarLater();
 }
 
 void ZBSound::ZombieDieSound()
 {
+    if (!GameR::bSound)
+        return;
     GamePlayR::gameSoundResPlay->PlayZDie(SoundSwitch::anyOf(zombieDie));
     bDeath = true;
 }

@@ -15,7 +15,7 @@ public:
     std::vector<AudioClip> zombieDie;
     AudioClip hited;
 
-    void ZombieAttackSound() const { zombieAttackAudio.playIfIdle(SoundSwitch::anyOf(zombieAttack)); }
+    void ZombieAttackSound() const { zombieAttackAudio.playAnyIfIdle(zombieAttack); }
     void ZombieHitedSound() const { zombieHitedAudio.playIfIdle(hited); }
 
 private:

@@ -113,7 +113,7 @@ void ZombieQ::PlayFindingEggAi()
 
 void ZombieQ::PlayFightingEggAi()
 {
-    if (!hasClip() || !Egg::eggTran)
+    if (!hasClip())
         return;
     TowardTarget(Egg::eggTran);
     if (!NearTarget(Egg::eggTran))

@@ -7,11 +7,8 @@ namespace kf {
 
 void EffectSound::onStart()
 {
-    constexpr float Earshot = 25;
     audio = object().add<AudioSource>();
     audio->loop = true;
-    audio->positional = true;
-    audio->maxDistance = Earshot;
 }
 
 void EffectSound::onFrame()

@@ -4,7 +4,7 @@
 
 namespace kf {
 
-/// Loops a sound at its object while the sound switch is on: the crystal's hum.
+/// Loops a sound, heard alike everywhere, while the sound switch is on: the crystal's hum.
 class EffectSound : public Component {
 public:
     AudioClip shuijing;

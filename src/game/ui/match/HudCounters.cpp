@@ -40,6 +40,13 @@ int grenadesLeft()
     return saturated(grenade.bullets + std::int64_t(grenade.bulletsPerClip) * grenade.clips);
 }
 
+/// The modes of one squad of gunmen, which show neither a clock nor a task.
+bool isDuel()
+{
+    const GameMode mode = GameR::modeManager->curMode;
+    return mode == GameMode::CompetitiveMode || mode == GameMode::KnifeMode;
+}
+
 void blink(Sprite& sprite, int count, float& lastBlink)
 {
     constexpr float interval = 0.5f;
@@ -66,7 +73,6 @@ void HudCounters::refreshSupplies()
     const WeaponR& weapon = GameR::weaponManager->GetCurSelectWeapon();
     sniperShot->setActive(weapon.bSniper);
     snperIcon->setActive(GameR::weaponManager->isJujiCurSelectGun());
-    gunIcon->spriteName = std::string(nameOf(GameR::weaponManager->getCurSelectedGun())) + "_icon";
     gunClip->text = outOf(weapon.bullets, weapon.clips);
     gCount->text = times(grenadesLeft());
     medicalCount->text = times(GameR::propManager->getMedical().count);
@@ -82,7 +88,9 @@ void HudCounters::refreshProgress()
     if (!tally)
         return;
     killCount->text = tally->enemies ? outOf(tally->kills, *tally->enemies) : toText(tally->kills);
-    showParent(*leftTime, tally->timeLimit.has_value());
+    // The untimed modes other than the duels leave the clock as the scene built it.
+    if (tally->timeLimit || isDuel())
+        showParent(*leftTime, tally->timeLimit.has_value());
     showParent(*curLevel, tally->level != nullptr);
     if (tally->level)
         curLevel->text = (GameR::modeManager->curMode == GameMode::ZombieMode ? "" : "L") + toText(*tally->level);
@@ -91,7 +99,6 @@ void HudCounters::refreshProgress()
 void HudCounters::refreshTask()
 {
     const GameMode mode = GameR::modeManager->curMode;
-    showParent(*taskname, mode == GameMode::HostageRescue);
     if (mode == GameMode::HostageRescue) {
         taskname->text = "Hostages:";
         task->text =
@@ -99,6 +106,9 @@ void HudCounters::refreshTask()
     } else if (mode == GameMode::BreakBomb) {
         task->text = outOf(BreakBombModeManager::hasBreakedBombCount, BreakBombModeManager::needBreakBombCount);
     }
+    // The other modes leave the task as the scene built it.
+    if (mode == GameMode::HostageRescue || mode == GameMode::BreakBomb || isDuel())
+        showParent(*taskname, mode == GameMode::HostageRescue);
 }
 
 void HudCounters::blinkEmpties()

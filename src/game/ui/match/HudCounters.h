@@ -16,7 +16,6 @@ public:
     /// Each sits under a parent of its own, which only some modes show.
     Ref<Label> curLevel, leftTime, taskname;
     Ref<Slider> bloodSlider;
-    Ref<Sprite> gunIcon;
     /// Marks of a sniper gun.
     Ref<Object> sniperShot, snperIcon;
     /// They blink when the player has none left.
