@@ -59,13 +59,6 @@ void ScrollView::scrollBy(float distance)
     content->setLocalPosition(content->localPosition() + step);
 }
 
-void ScrollView::reveal(Object& item)
-{
-    const Vec2 span = reach(item);
-    const float half = size[axis()] / 2;
-    scrollBy(std::max(-half - span[0], 0.f) + std::min(half - span[1], 0.f));
-}
-
 void ScrollView::drag(Vec2 pixels)
 {
     const float distance = pixels[axis()] / object().pose().scale[axis()];

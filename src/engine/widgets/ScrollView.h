@@ -13,8 +13,6 @@ public:
 
     /// Back to where `content` was built.
     void resetPosition();
-    /// Scrolls no further than it takes to show all the widgets of `item`, which lies below `content`.
-    void reveal(Object& item);
     /// Moves the content by that many design units, up or to the right.
     void scrollBy(float distance);
 

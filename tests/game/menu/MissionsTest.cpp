@@ -51,6 +51,19 @@ TEST_F(Missions, LeadsIntoEachModeAndBack)
     returnToMainMenu();
 }
 
+TEST_F(Missions, OnlyTheModesOfThisSetChangeWhatTheLevelPageOffers)
+{
+    open();
+    tap("PlayBtn");
+    for (const std::string_view control : {"Level1", "NextBtn", "Add"})
+        EXPECT_FALSE(reachable(control)) << control << " before a mode is chosen";
+    tap("01CompetitiveBtn");
+    GameR::modeManager->setCurMode(GameMode::ZombieMode);
+    tap("LevelBtn");
+    EXPECT_TRUE(reachable("Add"));
+    EXPECT_FALSE(reachable("Level1"));
+}
+
 TEST_F(Missions, WinsLeadBackAndShowInTheGridAndTheRanks)
 {
     open();

@@ -1,6 +1,7 @@
 #include "MenuSetTest.h"
 #include "desktop/KeysAndMouse.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "game/core/GameManagerR.h"
 #include "game/enemies/modes/GangsterManagerS.h"
@@ -166,10 +167,16 @@ TEST_F(Tabbed, OnlyReachedZombieLevelsOpenAndEveryStepLeadsBack)
     chooseMode("zombiebtn");
     chooseMap("2Map");
     tapAll({"BeginButtom", "LevelSprite#3"});
+    EXPECT_EQ(ZombieQModeManager::curSelectLevel, 3) << "the grid opens at its first card";
+    tap("Close");
+    LevelUI::levelUIScript->sv->scrollBy(-10000);
+    tap("LevelSprite#3");
     EXPECT_EQ(GameR::gameState, GameState::LEVEL) << "level 10 is locked";
     tap("LevelSprite#1");
     EXPECT_EQ(ZombieQModeManager::curSelectLevel, 8);
     EXPECT_TRUE(shows("Kill Ultimate Bosses:1"));
+    tapAll({"Close", "BackSprite", "BeginButtom", "LevelSprite#2"});
+    EXPECT_EQ(ZombieQModeManager::curSelectLevel, 9) << "the grid opens scrolled where it was left";
     tapAll({"Close", "BackSprite", "BackBtn", "BackBottom", "BackButton"});
     EXPECT_EQ(GameR::gameState, GameState::MODE);
 }

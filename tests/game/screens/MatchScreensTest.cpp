@@ -409,6 +409,7 @@ TEST_F(MatchScreensTest, PauseStopsTimeAndOnlyResumeSavesTheLookSettings)
     enterMatch();
     pause();
     EXPECT_EQ(Time::scale(), 0);
+    EXPECT_EQ(PauseUI::pauseUIScript->sensitivityValue->text, "0.5");
     tap("Resume");
     EXPECT_FLOAT_EQ(saved(), 0.5f);
     tap("Pause");
@@ -423,7 +424,7 @@ TEST_F(MatchScreensTest, PauseStopsTimeAndOnlyResumeSavesTheLookSettings)
     EXPECT_FLOAT_EQ(Prefs::getFloat(GameR::smoothSpeedStr, 0), 0.489f);
     tap("Pause");
     EXPECT_TRUE(shows("2.02"));
-    EXPECT_EQ(PauseUI::pauseUIScript->smoothSpeedLabel->text, "0.49");
+    EXPECT_EQ(PauseUI::pauseUIScript->smoothSpeedLabel->text, "0.489") << "the panel opens on the values as they are";
 
     // Left by "Exit", or with the scene, a change lasts as long as the process.
     PauseUI::pauseUIScript->sensitivity->setValue(0.5f);

@@ -51,13 +51,16 @@ TEST_F(Services, AnInterstitialRunsOnlyTheLastActionAfterTwoRealSeconds)
     EXPECT_EQ(GameKw::gameState, GameStateKw::GAMEOVER);
 }
 
-TEST_F(Services, PendingActionsAreDroppedWithTheirSceneOrByTheNextRequest)
+TEST_F(Services, PendingActionsWaitForTheNextGrantButAreDroppedWithTheirScene)
 {
     settle({"--ads", "off"});
     int runs = 0;
     AdsManager::ShowRewardAds([&] { ++runs; }, RewardItem::FreeCoins);
     AdsManager::ShowRewardAds(RewardItem::FreeCoins);
+    AdsManager::ShowRewardAds();
     game->message("ReceiveFromAndroid", "Reward");
+    game->message("ReceiveFromAndroid", "Reward");
+    EXPECT_EQ(runs, 1);
 
     AdsManager::ShowRewardAds([&] { ++runs; }, RewardItem::FreeCoins);
     GameManager::BackMenu([&] { ++runs; });
@@ -65,8 +68,8 @@ TEST_F(Services, PendingActionsAreDroppedWithTheirSceneOrByTheNextRequest)
     game->message("ReceiveFromAndroid", "UnityAdsReward");
     game->message("ReceiveFromAndroid", "AdAdmobLoaded");
     seconds(3);
-    EXPECT_EQ(runs, 0);
-    EXPECT_EQ(profile().getCoins(), 3000 + 2 * 2000);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(profile().getCoins(), 3000 + 3 * 2000);
 }
 
 TEST_F(Services, AReturnBringsAnInterstitialUnlessTheGameSentThePlayerAway)

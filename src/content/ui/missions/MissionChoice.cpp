@@ -64,10 +64,10 @@ void addLevelButton(Object& grid, int number, Box box)
 
 void addLevelGrid(MissionPage& page, Object& sheet, Box box)
 {
-    page.lr = group(sheet, "Arrows");
+    page.lr = hidden(group(sheet, "Arrows"));
     iconButton(page.lr, "PreBtn", "left", box.cutLeft(44).at(), {44, 64});
     iconButton(page.lr, "NextBtn", "right", box.cutRight(44).at(), {44, 64});
-    page.level = group(sheet, "Grid");
+    page.level = hidden(group(sheet, "Grid"));
     for (int i = 0; i < MissionPage::levelCount; ++i)
         addLevelButton(*page.level, i + 1, box.row(i / 3, 3).column(i % 3, 3));
     page.lockedTint = bytes(56, 56, 56, 219);
@@ -78,7 +78,7 @@ void addLevelGrid(MissionPage& page, Object& sheet, Box box)
 void addOpposition(StoreFps1& store, Object& sheet, Box box)
 {
     MissionPage& page = store.missions;
-    Object& root = group(sheet, "Opposition");
+    Object& root = hidden(group(sheet, "Opposition"));
     page.gangsterAndAiSet = root;
     box.left += 30;
     box.right -= 30;

@@ -12,9 +12,9 @@ namespace kf::AdsManager {
 
 namespace {
 
-void storePurpose(RewardItem slot, Action action)
+/// Leaves a pending action to the grant that it waits for.
+void storeSlot(RewardItem slot)
 {
-    GameInterface::rewardAction = std::move(action);
     GameImp::fr = slot;
     Log::info("Kw++GetFreeCoint");
 }
@@ -45,19 +45,19 @@ void ShowFullAdsNoAdKw(Action action)
 
 void ShowRewardAds(std::string_view)
 {
-    GameInterface::rewardAction = nullptr;
     Ads::showRewardedVideoAd();
 }
 
 void ShowRewardAds(RewardItem i, std::string_view)
 {
-    storePurpose(i, nullptr);
+    storeSlot(i);
     Ads::showRewardedVideoAd();
 }
 
 void ShowRewardAds(Action action, RewardItem i, std::string_view)
 {
-    storePurpose(i, std::move(action));
+    GameInterface::rewardAction = std::move(action);
+    storeSlot(i);
     if (GameManager::editorOrTestMode())
         GameInterface::gameInterface->Reward("");
     else

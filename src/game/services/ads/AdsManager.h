@@ -18,7 +18,8 @@ void ShowFullAds(Action action, bool bNoAdkw);
 void ShowFullAdsNoAdKw(Action action);
 
 /// A rewarded video, if one is ready; the caller is not told. `rewardItem` is only a label. The first form leaves the
-/// pending slot as it is. The last runs `action` after the grant, and in the editor grants at once.
+/// pending slot as it is. The last runs `action` after the grant, and in the editor grants at once; the other two leave
+/// that action waiting for the next grant.
 void ShowRewardAds(std::string_view rewardItem = {});
 void ShowRewardAds(RewardItem i, std::string_view rewardItem = {});
 void ShowRewardAds(Action action, RewardItem i, std::string_view rewardItem = {});

@@ -20,7 +20,7 @@ void OverResultUI::onStart()
     ctnBtn->setActive(false);
 }
 
-void OverResultUI::Show(bool show)
+void OverResultUI::Show(bool show, bool /*win*/, int /*reason*/)
 {
     if (!show)
         return overResultUIObj->setActive(false);

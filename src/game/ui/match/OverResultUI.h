@@ -14,7 +14,8 @@ public:
 
     OverResultUI();
 
-    void Show(bool show);
+    /// The result and the reason travel with the gate's call but change nothing: the game-over panel reads them itself.
+    void Show(bool show, bool win = false, int reason = 0);
     void ResponseBtn(std::string_view name);
     /// Goes on after an interstitial.
     void ShowCtnBtn();

@@ -90,7 +90,7 @@ void OverUI::ShowGameOver(int why)
     GameR::SetGameState(GameState::QGAMEOVER);
     PlayUI::playUIScript->ShowPlay(false);
     DefenseUI::result = won() ? 0 : 1;
-    OverResultUI::overResultUIScript->Show(true);
+    OverResultUI::overResultUIScript->Show(true, won(), reason);
 }
 
 void OverUI::ShowOverWait()
@@ -119,7 +119,9 @@ void OverUI::showTitleAndAdvanceCampaign()
     result->text = won() ? "YOU WIN!" : reason == timeUp ? "TIME UP" : "YOU FAIL";
     result->color = won() ? winColor : reason == timeUp ? timeUpColor : failColor;
     const int* played = MatchTally::playedLevel();
-    levelObj->setActive(played != nullptr);
+    // A mixed match keeps no figures, and its loss leaves the level row as it stood.
+    if (won() || MatchTally::current())
+        levelObj->setActive(played != nullptr);
     nextLevelBtn->setActive(won() && played);
     if (!played)
         return;

@@ -17,32 +17,12 @@
 #include "game/ui/match/PlayUI.h"
 #include "game/ui/match/ProgressUI.h"
 
-#include <fmt/core.h>
-
 namespace kf {
 
 namespace {
 
 constexpr float secondsBetweenAds = 10;
 constexpr float adDelay = 1;
-
-void print(float setting, Label& label)
-{
-    label.text = fmt::format("{:.2f}", setting);
-}
-
-void showSetting(float setting, Slider& slider, Label& label)
-{
-    slider.setValue(LookSliders::toSlider(setting));
-    print(setting, label);
-}
-
-float takeSetting(const Slider& slider, Label& label)
-{
-    const float setting = LookSliders::toSetting(slider.value());
-    print(setting, label);
-    return setting;
-}
 
 } // namespace
 
@@ -73,8 +53,8 @@ void PauseUI::ShowPauseDelay()
 {
     // The match went on during the wait. A pop-up that opened meanwhile would be left without its state by "Resume".
     Dialog::dismissAll();
-    showSetting(GameR::sensitivityValue, *sensitivity, *sensitivityValue);
-    showSetting(GameR::smoothSpeed, *smoothSpeedSlider, *smoothSpeedLabel);
+    LookSliders::show(GameR::sensitivityValue, *sensitivity, *sensitivityValue);
+    LookSliders::show(GameR::smoothSpeed, *smoothSpeedSlider, *smoothSpeedLabel);
     pauseUi->setActive(false);
     pauseObj->setActive(true);
     open();
@@ -84,12 +64,12 @@ void PauseUI::ShowPauseDelay()
 
 void PauseUI::SensitivityChange()
 {
-    GameR::sensitivityValue = takeSetting(*sensitivity, *sensitivityValue);
+    GameR::sensitivityValue = LookSliders::take(*sensitivity, *sensitivityValue);
 }
 
 void PauseUI::SmoothSpeedChange()
 {
-    GameR::smoothSpeed = takeSetting(*smoothSpeedSlider, *smoothSpeedLabel);
+    GameR::smoothSpeed = LookSliders::take(*smoothSpeedSlider, *smoothSpeedLabel);
 }
 
 void PauseUI::PauseBtnResponse()

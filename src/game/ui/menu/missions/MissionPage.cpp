@@ -55,10 +55,13 @@ void MissionPage::show(bool bSelectedLevel)
 {
     ShowMode();
     showMaps();
+    // A mode that this page does not choose leaves the grid and the competitive settings as they stand.
     const bool hasLevels = levelToPlay();
+    if (!hasLevels && currentMode() != GameMode::CompetitiveMode)
+        return;
     level->setActive(hasLevels);
     lr->setActive(hasLevels);
-    gangsterAndAiSet->setActive(currentMode() == GameMode::CompetitiveMode);
+    gangsterAndAiSet->setActive(!hasLevels);
     if (hasLevels)
         ShowMapsInfo(bSelectedLevel);
     else

@@ -18,36 +18,50 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace kf {
 
 RecommendUI::RecommendUI() : Dialog(GameState::RECOMMANDUI, [this] { ResponseRecommendUIBtn(BtnClick::btnname); }) { }
 
 void RecommendUI::Show(bool show)
 {
-    if (!show)
-        return hide();
-    Store::storeScript->ShowStore(true, GameState::NONE);
-    LevelS::levelScript->ShowLevelS(false);
-    open();
-    UpdateRecommand(true);
+    if (show) {
+        open();
+        UpdateRecommand(true);
+        return;
+    }
+    ShowGun(*recommandWp, curTjWp, false);
+    ShowGun(*mainWp, profile().getCurSelectedMainGun(), false);
+    ShowGun(*subWp, profile().getCurSelectedSubGun(), false);
+    hide();
 }
 
 void RecommendUI::UpdateRecommand(bool bRandow)
 {
-    if (bRandow)
-        curTjWp = GunOffers::randomLocked();
-    drawSlot("Wp1", *mainWp, *mainWpName, profile().getCurSelectedMainGun());
-    drawSlot("Wp2", *subWp, *subWpName, profile().getCurSelectedSubGun());
-    recommand->setActive(curTjWp != GUNS::NULL_);
-    if (curTjWp != GUNS::NULL_)
-        drawRecommended();
+    drawSlot("Wp2", *subWp, *subWpName, profile().getCurSelectedSubGun(), preSubGun);
+    drawSlot("Wp1", *mainWp, *mainWpName, profile().getCurSelectedMainGun(), preMainGun);
+    const GUNS gun = bRandow ? GunOffers::randomLocked() : curTjWp;
+    recommand->setActive(gun != GUNS::NULL_);
+    if (gun == GUNS::NULL_) {
+        // Nothing is left to sell or to watch for.
+        curTjWp = GUNS::NULL_;
+        return;
+    }
+    preTjGun = std::exchange(curTjWp, gun);
+    drawRecommended();
 }
 
-void RecommendUI::drawSlot(std::string_view slot, const Object& pictures, Label& name, GUNS gun)
+void RecommendUI::drawSlot(std::string_view slot, const Object& pictures, Label& name, GUNS gun, GUNS& shown)
 {
+    // A locked gun, one on trial, leaves the slot's last picture in place under the "none" mark.
     const bool owned = GunOffers::weapon(gun).active;
-    showOnly(pictures, owned ? gun : GUNS::NULL_);
-    name.text = nameOf(gun);
+    if (owned) {
+        ShowGun(pictures, shown, false);
+        shown = gun;
+        name.text = nameOf(gun);
+        ShowGun(pictures, gun, true);
+    }
     name.object().setActive(owned);
     Parts::show(Parts::find(*root, slot), "none", !owned);
 }
@@ -59,19 +73,15 @@ void RecommendUI::drawRecommended()
     watchedVideo->text = fmt::format(StringKw::WatchedVideo, weapon.WatchedAds());
     price->text = GunOffers::priceText(curTjWp);
     recommandWpName->text = nameOf(curTjWp);
-    showOnly(*recommandWp, curTjWp);
+    ShowGun(*recommandWp, preTjGun, false);
+    ShowGun(*recommandWp, curTjWp, true);
     numbers->show(weapon);
 }
 
 void RecommendUI::ShowGun(const Object& pictures, GUNS gun, bool show)
 {
-    Parts::show(pictures, nameOf(gun), show);
-}
-
-void RecommendUI::showOnly(const Object& pictures, GUNS gun)
-{
-    for (int i = 0; i < gunCount; ++i)
-        ShowGun(pictures, GUNS(i), GUNS(i) == gun);
+    if (gun != GUNS::NULL_)
+        Parts::show(pictures, nameOf(gun), show);
 }
 
 void RecommendUI::ResponseRecommendUIBtn(std::string_view name)

@@ -22,10 +22,12 @@ public:
     Ref<GunNumbers> numbers;
     /// The recommended gun; `NULL_` when every gun is owned.
     GUNS curTjWp = GUNS::NULL_;
+    /// The guns whose pictures were shown last: the recommended one, and the main and sub gun.
+    GUNS preTjGun = GUNS::NULL_, preMainGun = GUNS::NULL_, preSubGun = GUNS::NULL_;
 
     RecommendUI();
 
-    /// Hiding leaves the state to the screen that opens next.
+    /// Opens over whatever the store shows; hiding leaves the state to the screen that opens next.
     void Show(bool show);
     /// Redraws, for another locked gun if `bRandow`.
     void UpdateRecommand(bool bRandow);
@@ -37,8 +39,7 @@ public:
 
 private:
     void onCreate() override { recommendUIScript = this; }
-    static void showOnly(const Object& pictures, GUNS gun);
-    void drawSlot(std::string_view slot, const Object& pictures, Label& name, GUNS gun);
+    void drawSlot(std::string_view slot, const Object& pictures, Label& name, GUNS gun, GUNS& shown);
     void drawRecommended();
     void handOver();
     void goBack();

@@ -76,19 +76,6 @@ void drawLock(Object& lock, const MapR& map)
     Parts::setText(lock, "PassedLevel", fmt::format(StringKw::PassedLevel, map.passedLevel));
 }
 
-void showSetting(Slider& slider, Label& label, float value)
-{
-    slider.setValue(LookSliders::toSlider(value));
-    label.text = toText(value);
-}
-
-float readSetting(const Slider& slider, Label& label)
-{
-    const float value = LookSliders::toSetting(slider.value());
-    label.text = fmt::format("{:.2f}", value);
-    return value;
-}
-
 } // namespace
 
 Store::Store()
@@ -260,20 +247,20 @@ void Store::ShowSet(bool show)
 {
     if (show) {
         GameR::SetGameState(GameState::SET);
-        showSetting(*sensitivity, *sensitivityV, GameR::sensitivityValue);
-        showSetting(*smoothSpeedSlider, *smoothSpeedLabel, GameR::smoothSpeed);
+        LookSliders::show(GameR::sensitivityValue, *sensitivity, *sensitivityV);
+        LookSliders::show(GameR::smoothSpeed, *smoothSpeedSlider, *smoothSpeedLabel);
     }
     set->setActive(show);
 }
 
 void Store::OnSSliderChange()
 {
-    GameR::sensitivityValue = readSetting(*sensitivity, *sensitivityV);
+    GameR::sensitivityValue = LookSliders::take(*sensitivity, *sensitivityV);
 }
 
 void Store::OnSSliderChange2()
 {
-    GameR::smoothSpeed = readSetting(*smoothSpeedSlider, *smoothSpeedLabel);
+    GameR::smoothSpeed = LookSliders::take(*smoothSpeedSlider, *smoothSpeedLabel);
 }
 
 void Store::ShowShop(bool show)

@@ -4,7 +4,6 @@
 #include "engine/platform/Text.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widgets.h"
 #include "game/core/GameR.h"
 #include "game/core/campaign/MapManagerR.h"
@@ -25,8 +24,6 @@ void LevelUI::ShowLevel(bool bShow)
     GameR::SetGameState(GameState::LEVEL);
     CreateMap();
     ShowMapsInfo();
-    sv->resetPosition();
-    sv->reveal(*mapsArray.all().back());
 }
 
 void LevelUI::CreateMap()

@@ -18,6 +18,7 @@ public:
     /// A card has the slots "Level1" to "Level7", each with "LevelSprite", "LevelNum" and "StarTrough".
     Rows mapsArray;
     Ref<Grid> uiGrid;
+    /// Opening the grid leaves it scrolled where it stood.
     Ref<ScrollView> sv;
     /// Marks the selected level.
     Ref<Object> selected;
