@@ -3,6 +3,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/Prefs.h"
 #include "engine/widgets/ScreenTexture.h"
 #include "game/core/GameManagerR.h"
 #include "game/core/Messages.h"
@@ -140,6 +141,9 @@ TEST_F(OlderControllerTest, ShootsAtItsModelsRateAndWaitsOutAReload)
     EXPECT_EQ(record().bullets, 0);
     seconds(2);
     EXPECT_EQ(std::pair(record().bullets, record().clips), std::pair(30, clips - 1));
+    const std::string& sprite = record().spriteName;
+    EXPECT_EQ(std::pair(Prefs::getInt("W.bullet" + sprite), Prefs::getInt("W.clips" + sprite)),
+              std::pair(30, clips - 1));
     EXPECT_EQ(heard(), "awp_clip_in");
 }
 

@@ -115,7 +115,8 @@ void PlayerRManager::shoot()
     beginShootTime = Time::now();
     object().send(Messages::ShootSound);
     ++profile().shootCount;
-    weapon().bullets = std::max(weapon().bullets - 1, 0);
+    // Held at 0, because the grenade and the knife shoot with none, and a stored count below 0 is no count.
+    weapon().setBullets(std::max(weapon().bullets - 1, 0));
     if (holdsGrenade())
         pullPin();
     else
@@ -223,8 +224,8 @@ void PlayerRManager::SetShoot(bool b)
     if (std::exchange(bTmpSight, false))
         setSight(true);
     if (std::exchange(bReload, false)) {
-        weapon().bullets = weapon().bulletsPerClip;
-        --weapon().clips;
+        weapon().setBullets(weapon().bulletsPerClip);
+        weapon().setClips(weapon().clips - 1);
     }
 }
 
