@@ -179,12 +179,14 @@ TEST_F(OlderControllerTest, ThrowsOneGrenadeAndThenCools)
     EXPECT_TRUE(shows(GameStringR::gCooling));
 }
 
-TEST_F(OlderControllerTest, StabsOnlyWithinTwoMetres)
+TEST_F(OlderControllerTest, StabsOnlyWithinTwoMetresOfTheLegsAlongTheGround)
 {
     takeOver(GUNS::M16);
     Dummy& far = addDummy({0, 0, 2.5f});
     older->DoKnifeShoot();
-    Dummy& near = addDummy({0, 0, 1.5f});
+    // A head 1.9 m ahead and a metre higher: more than 2 m from the eyes and the legs, but not along the ground.
+    Dummy& near = addDummy({0, 1, 1.9f});
+    Camera::main()->object().setLocalEuler({-28, 0, 0});
     older->DoKnifeShoot();
     EXPECT_TRUE(far.headShots.empty());
     EXPECT_THAT(near.headShots, ElementsAre(true));
