@@ -193,6 +193,64 @@ TEST_F(MovementTest, ClimbsALadderWithTheGunLowered)
     EXPECT_EQ(profile().shootCount, 1);
 }
 
+TEST_F(MovementTest, OnALadderTheStickForwardOrBackClimbsAlongTheViewAndAStillOneTakesJumpAndCrouch)
+{
+    addZone({0, 5, 0}, {20, 10, 20}).add<Ladder>();
+    walker().climbSpeed = 4;
+    lookBy({0, 30});
+    struct Case {
+        float stick;
+        const char* request;
+        float verticalSpeed;
+    };
+    // Along the view: twice 4 x 30 / 48 + 1. Jump and crouch: 0.75 x 4.
+    for (const Case& each :
+         {Case{1, nullptr, 7}, {-1, nullptr, 7}, {-1, "Jump", 7}, {0, "Jump", 3}, {0, "Crouch", -3}, {0, nullptr, 0}}) {
+        standAt({0, 4, 0});
+        if (each.stick != 0)
+            steer({0, each.stick});
+        else
+            letGo();
+        frames(3);
+        if (each.request) {
+            press(each.request);
+            ASSERT_TRUE(runUntil([] { return !PlayUI::playUIScript->bJump && !PlayUI::playUIScript->bCrouch; }));
+        }
+        EXPECT_NEAR(walker().body->velocity().y, each.verticalSpeed, 0.15f) << each.stick << " " << each.request;
+    }
+}
+
+TEST_F(MovementTest, InWaterTheStickForwardOrBackSwimsAlongTheViewAndASteepLookDownDivesFromTheSurface)
+{
+    constexpr float surface = 30;
+    addZone({0, surface / 2, 0}, {60, surface, 60}).add<WaterZone>();
+    walker().water.swimSpeed = 4;
+    struct Case {
+        float pitch;
+        float stick;
+        float below;
+        float verticalSpeed;
+    };
+    // Below the surface: 4 x pitch / 48 + 1, and the slow sinking of 0.2. At the surface, 0.6 m deep, nothing
+    // sinks: 1 - 4 x |pitch| / 48 when looking down more than 55 degrees, else 0.
+    for (const Case& each :
+         {Case{30, 1, 10, 3.3f}, {30, -1, 10, 3.3f}, {30, 0, 10, -0.2f}, {-72, 1, 0.6f, -5}, {-40, 1, 0.6f, 0}}) {
+        letGo();
+        standAt({0, surface - each.below - 1.1f, 0});
+        lookBy({0, each.pitch - rig().look->inputY});
+        ASSERT_TRUE(walker().water.swimming);
+        ASSERT_EQ(walker().water.belowWater, each.below > 1);
+        if (each.stick != 0)
+            steer({0, each.stick});
+        // At the surface, the first stroke counts: the next may be below it.
+        if (each.below > 1)
+            seconds(0.5f);
+        else
+            runUntil([] { return std::abs(walker().body->velocity().y) > 0.5f; }, 0.1f);
+        EXPECT_NEAR(walker().body->velocity().y, each.verticalSpeed, 0.15f) << each.pitch << " " << each.stick;
+    }
+}
+
 TEST_F(MovementTest, PlungesUnhurtDrownsSlowlyAndSwimsOut)
 {
     addZone({0, 4, 0}, {60, 8, 60}).add<WaterZone>();

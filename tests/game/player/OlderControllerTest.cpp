@@ -3,6 +3,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/Prefs.h"
 #include "engine/widgets/ScreenTexture.h"
 #include "game/core/GameManagerR.h"
 #include "game/core/Messages.h"
@@ -140,6 +141,9 @@ TEST_F(OlderControllerTest, ShootsAtItsModelsRateAndWaitsOutAReload)
     EXPECT_EQ(record().bullets, 0);
     seconds(2);
     EXPECT_EQ(std::pair(record().bullets, record().clips), std::pair(30, clips - 1));
+    const std::string& sprite = record().spriteName;
+    EXPECT_EQ(std::pair(Prefs::getInt("W.bullet" + sprite), Prefs::getInt("W.clips" + sprite)),
+              std::pair(30, clips - 1));
     EXPECT_EQ(heard(), "awp_clip_in");
 }
 
@@ -193,12 +197,14 @@ TEST_F(OlderControllerTest, ThrowsOneGrenadeAndThenCools)
     EXPECT_TRUE(shows(GameStringR::gCooling));
 }
 
-TEST_F(OlderControllerTest, StabsOnlyWithinTwoMetres)
+TEST_F(OlderControllerTest, StabsOnlyWithinTwoMetresOfTheLegsAlongTheGround)
 {
     takeOver(GUNS::M16);
     Dummy& far = addDummy({0, 0, 2.5f});
     older->DoKnifeShoot();
-    Dummy& near = addDummy({0, 0, 1.5f});
+    // A head 1.9 m ahead and a metre higher: more than 2 m from the eyes and the legs, but not along the ground.
+    Dummy& near = addDummy({0, 1, 1.9f});
+    Camera::main()->object().setLocalEuler({-28, 0, 0});
     older->DoKnifeShoot();
     EXPECT_TRUE(far.headShots.empty());
     EXPECT_THAT(near.headShots, ElementsAre(true));

@@ -40,6 +40,26 @@ TEST_F(WeaponTest, AShotHitsWhatIsUnderTheCrosshairOncePerPress)
     EXPECT_THAT(Object::findAll<ShellEjection>(), IsEmpty());
 }
 
+TEST_F(WeaponTest, AShotCutsOffTheSoundOfAReloadThatALadderCompleted)
+{
+    arm(GUNS::M249);
+    addZone({5, 1, 0}, Vec3(2)).add<Ladder>();
+    pullTrigger();
+    seconds(1);
+    press("ReloadBtn");
+    seconds(0.55f * gun().magazine.reloadTime);
+    standAt({5, 0, 0});
+    seconds(0.1f);
+    ASSERT_FALSE(rig().sights->reloading);
+    standAt({0, 0, 0});
+    seconds(0.8f);
+    const AudioSource& second = *rig().holder->otherfx;
+    ASSERT_TRUE(second.playing());
+    pullTrigger();
+    EXPECT_EQ(profile().shootCount, 2);
+    EXPECT_FALSE(second.playing());
+}
+
 TEST_F(WeaponTest, AShotMedicalKitHeals)
 {
     const Ref<Object> kit = addBox({0, 2, 10}, Vec3(1), Layers::HitBox);

@@ -99,13 +99,13 @@ void FPSRigidBodyWalker::easeSpeed()
 
 float FPSRigidBodyWalker::speedAlongView(float topSpeed) const
 {
-    constexpr float pitchForTopSpeed = 48;
     return std::clamp(topSpeed * rig.look->inputY / pitchForTopSpeed + 1, -topSpeed, topSpeed);
 }
 
 float FPSRigidBodyWalker::ladderSpeed() const
 {
-    if (pushingAhead())
+    // Forward and back alike climb the way the player looks.
+    if (inputY != 0)
         return 2 * speedAlongView(climbSpeed);
     const PlayUI& hud = *PlayUI::playUIScript;
     return climbSpeed * (hud.bJump ? 0.75f : hud.bCrouch ? -0.75f : 0);
@@ -122,7 +122,7 @@ void FPSRigidBodyWalker::moveVertically()
     if (body->useGravity)
         body->addForce(-Axis::up * float(gravity) * body->mass);
     else if (!air.jumping)
-        setVerticalSpeed(climbing ? ladderSpeed() : (pushingAhead() ? water.strokeSpeed() : 0) + water.drift());
+        setVerticalSpeed(climbing ? ladderSpeed() : (inputY != 0 ? water.strokeSpeed() : 0) + water.drift());
 }
 
 void FPSRigidBodyWalker::moveHorizontally()

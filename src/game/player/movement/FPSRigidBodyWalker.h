@@ -18,7 +18,7 @@ class FPSRigidBodyWalker : public PlayerPart {
 public:
     float walkSpeed = 4;
     float sprintSpeed = 9;
-    /// Pushing ahead climbs at up to twice this.
+    /// The stick forward or back climbs at up to twice this.
     float climbSpeed = 4;
     /// What is left of the speed when moving so. The shares multiply.
     float backwardSpeedPercentage = 0.6f;
@@ -56,6 +56,8 @@ public:
     bool moving() const { return inputX != 0 || inputY != 0; }
     bool pushingAhead() const { return inputY > 0.1f; }
     bool gunLowered() const { return climbing && lowerGunForClimb; }
+    /// Looking this many degrees up or down climbs or swims at the top speed.
+    static constexpr float pitchForTopSpeed = 48;
     /// The vertical speed of climbing or swimming along the view.
     float speedAlongView(float topSpeed) const;
     void setVerticalSpeed(float metresPerSecond);

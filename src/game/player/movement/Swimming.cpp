@@ -7,6 +7,8 @@
 #include "game/player/movement/FPSRigidBodyWalker.h"
 #include "game/ui/match/PlayUI.h"
 
+#include <cmath>
+
 namespace kf {
 
 void Swimming::submerge(float depth)
@@ -37,7 +39,8 @@ float Swimming::strokeSpeed() const
     const float pitch = walker.rig.look->inputY;
     if (belowWater)
         return pitch < glancingPitch && bottomInReach() ? 0 : walker.speedAlongView(swimSpeed);
-    return pitch < divingPitch ? walker.speedAlongView(swimSpeed) : 0;
+    // At the surface only a steep look down dives, and the steeper, the faster, with no top speed.
+    return pitch < divingPitch ? 1 - swimSpeed * std::abs(pitch) / FPSRigidBodyWalker::pitchForTopSpeed : 0;
 }
 
 float Swimming::drift()

@@ -24,12 +24,14 @@ public:
     void DoHide();
     void DoNoHide();
 
+protected:
+    Ref<CharacterController> controller;
+
 private:
     void riseOrFall();
     void walk(Vec2 stick);
     void bobGun(float distance);
 
-    Ref<CharacterController> controller;
     Ref<Object> playerController;
     Ref<Object> gunObject;
     /// The standing body's height above the controller.

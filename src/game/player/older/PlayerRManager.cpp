@@ -1,5 +1,6 @@
 #include "game/player/older/PlayerRManager.h"
 
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -13,6 +14,7 @@
 #include "game/core/Tags.h"
 #include "game/core/catalog/PropManagerR.h"
 #include "game/core/catalog/WeaponManagerR.h"
+#include "game/core/loading/SceneHelpers.h"
 #include "game/core/sound/GameSoundResPlayR.h"
 #include "game/core/text/GameStringR.h"
 #include "game/player/controls/ArmR.h"
@@ -115,7 +117,8 @@ void PlayerRManager::shoot()
     beginShootTime = Time::now();
     object().send(Messages::ShootSound);
     ++profile().shootCount;
-    weapon().bullets = std::max(weapon().bullets - 1, 0);
+    // Held at 0, because the grenade and the knife shoot with none, and a stored count below 0 is no count.
+    weapon().setBullets(std::max(weapon().bullets - 1, 0));
     if (holdsGrenade())
         pullPin();
     else
@@ -164,7 +167,8 @@ void PlayerRManager::DoKnifeShoot()
     constexpr float reach = 2;
     const auto hit = castShot();
     const bool stabbed =
-        hit && isFlesh(*hit) && glm::distance(hit->collider->object().position(), object().position()) <= reach;
+        hit && isFlesh(*hit)
+        && ToolsR::Distance2Pos(hit->collider->object().position(), controller->object().position()) <= reach;
     if (stabbed)
         wound(*hit);
     object().send(stabbed ? Messages::ShootSound : Messages::ShootEmptySound);
@@ -223,8 +227,8 @@ void PlayerRManager::SetShoot(bool b)
     if (std::exchange(bTmpSight, false))
         setSight(true);
     if (std::exchange(bReload, false)) {
-        weapon().bullets = weapon().bulletsPerClip;
-        --weapon().clips;
+        weapon().setBullets(weapon().bulletsPerClip);
+        weapon().setClips(weapon().clips - 1);
     }
 }
 

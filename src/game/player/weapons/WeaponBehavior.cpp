@@ -161,6 +161,10 @@ void WeaponBehavior::Fire()
     }
     // Counted first, because the shot may end the match and with it the reckoning of accuracy.
     ++profile().shootCount;
+    // The shot cuts off whatever the second source still plays: making ready, the end of a reload.
+    AudioSource& second = *rig.holder->otherfx;
+    second.stopPlaying();
+    second.clip = {};
     // A little early, so that an interval of a whole number of frames never waits one frame more.
     shootStartTime = Time::now() - Time::delta() / 20;
     if (isMelee()) {
