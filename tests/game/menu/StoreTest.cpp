@@ -205,6 +205,8 @@ TEST_F(StoreTest, VideosAddUpToAGunAndAMap)
     // The store and the offer count toward the same unlock.
     weapon(GUNS::AK47).watchAds = 2;
     tapAll({"Weapon", "LW3"});
+    EXPECT_TRUE(shows("Watch videos"));
+    EXPECT_FALSE(shows("Watched"));
     watch("Watch");
     EXPECT_FALSE(weapon(GUNS::AK47).active);
     EXPECT_EQ(WeaponRecommend::getRecommendWeaponIndex(), int(GUNS::AK47));
