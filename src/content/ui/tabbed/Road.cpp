@@ -134,7 +134,7 @@ Object& tabbed::addModePicker(Object& screens)
     Object& root = hidden(group(screens, "ModeUI"));
     picker.modeUI = root;
     // It opens over whatever page it was called from, which stays open beneath.
-    dimmer(root, 0.94f);
+    dimmer(root, 0.85f);
     label(root, "Title", "CHOOSE A MODE", frame.header.atLeft() + Vec2{4, 0}, Type::title.left());
     addModeCard(picker, competitive, "competivebtn", 1, "Hunt down a squad of gunmen before they get you.",
                 frame.body.column(0, 3));
