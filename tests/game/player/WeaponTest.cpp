@@ -348,6 +348,17 @@ TEST_F(WeaponTest, TheDefusePromptFollowsTheCrosshairInBombModeOnly)
     EXPECT_FALSE(BreakBombModeManager::breakingBomb);
 }
 
+TEST_F(WeaponTest, ASlowClockReturnsToNormalAtThreePerSecondOfItsOwnTime)
+{
+    // At 3 a second of its own time the scale s grows as ds/dt = 3s in real time, so from 0.5 it passes 0.95 after
+    // ln(1.9) / 3 = 0.21 s, the 13th frame; counted in real time it would have after 0.15 s, the 9th.
+    Time::setScale(0.5f);
+    frames(11);
+    EXPECT_LT(Time::scale(), 0.95f);
+    frames(4);
+    EXPECT_EQ(Time::scale(), 1);
+}
+
 TEST_F(WeaponTest, DyingEndsSlowMotion)
 {
     walker().object().get<TimeControl>()->bulletTimeActive = true;

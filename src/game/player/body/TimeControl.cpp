@@ -20,7 +20,7 @@ void TimeControl::onFrame()
         return;
     if (bulletTimeActive || Time::scale() < nearlyNormal)
         Time::setScale(
-            moveTowards(Time::scale(), bulletTimeActive ? bulletTimeSpeed : 1, changePerSecond * Time::realDelta()));
+            moveTowards(Time::scale(), bulletTimeActive ? bulletTimeSpeed : 1, changePerSecond * Time::delta()));
     else
         Time::setScale(1);
 }

@@ -113,9 +113,9 @@ void WeaponBehavior::onFrame()
 {
     if (unarmed || Time::scale() <= 0)
         return;
-    muzzle.fade();
     if (profile().blood <= 0)
         return;
+    muzzle.fade();
     if (fireModeSelectable && Input::pressed(rig.player->keys.fireMode)) {
         semiAuto = !semiAuto;
         rig.holder->otherfx->play(noammoSnd);
