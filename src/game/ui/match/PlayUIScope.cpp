@@ -34,7 +34,7 @@ void PlayUI::toggleScope()
 
 void PlayUI::HideWp()
 {
-    if (WeaponManagerR::isSniper(profile().curSelectedGun))
+    if (!bSight && WeaponManagerR::isSniper(profile().curSelectedGun))
         setScope(true);
 }
 
