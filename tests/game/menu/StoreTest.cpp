@@ -288,8 +288,16 @@ TEST_F(StoreTest, OfferInAMatchReturnsToWhereItWasOpened)
 
     enterMatch();
     seconds(1);
+    // The gift cannot be closed, only taken; its gun buttons turn it into a gun's offer, and the gift waits.
     WpRecommend::wpRecommendScript->Show(true, GUNS::BOMB);
-    EXPECT_EQ(game->state().buttons, std::vector<std::string>{"Get"});
+    EXPECT_TRUE(reachable("Get"));
+    EXPECT_FALSE(reachable("Close"));
+    tap("Gun2");
+    EXPECT_TRUE(reachable("Close"));
+    EXPECT_FALSE(reachable("Get"));
+    EXPECT_FALSE(Prefs::getBool("RewardBombGetedStr"));
+    tap("Close");
+    WpRecommend::wpRecommendScript->Show(true, GUNS::BOMB);
     tapAll({"Get", "OK"});
     EXPECT_EQ(screen(), "GUIDEPLAY");
     EXPECT_EQ(weapon(GUNS::BOMB).clips, grenades + 3);

@@ -128,7 +128,6 @@ void WpRecommend::UpdateData()
     // The gift cannot be refused, only taken.
     Parts::show(front, "Get", gift);
     Parts::show(front, "Close", !gift);
-    Parts::show(front, "Guns", !gift);
     Parts::show(front, "TryGun", locked);
     Parts::show(front, "Buy", locked);
     Parts::show(front, "Equipe", !gift && !locked && !equipped);
