@@ -5,11 +5,11 @@
 #include "game/core/GameR.h"
 #include "game/core/PlayerR.h"
 #include "game/core/campaign/MapManagerR.h"
-#include "game/core/campaign/ModeManagerR.h"
 #include "game/core/catalog/WeaponR.h"
 #include "game/core/text/StringKw.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/ui/framework/BtnClick.h"
+#include "game/ui/match/PlayUI.h"
 #include "game/ui/menu/dialogs/GunNumbers.h"
 #include "game/ui/menu/dialogs/GunOffers.h"
 #include "game/ui/menu/dialogs/Parts.h"
@@ -89,7 +89,7 @@ void RecommendUI::ResponseRecommendUIBtn(std::string_view name)
     if (name == "Play")
         ShowLoading();
     else if (name == "Buy" && GunOffers::buy(curTjWp))
-        handOver();
+        handOver(false);
     else if (name == "Watch")
         AdsManager::ShowRewardAds(RewardItem::RecommendUI, nameOf(curTjWp));
     else if (name == "Back")
@@ -103,15 +103,18 @@ void RecommendUI::Reward()
     if (curTjWp == GUNS::NULL_)
         return;
     if (GunOffers::countVideo(curTjWp))
-        handOver();
+        handOver(true);
     else
         UpdateRecommand(false);
 }
 
-void RecommendUI::handOver()
+void RecommendUI::handOver(bool andMarkIt)
 {
     GunOffers::announce(curTjWp);
-    GunOffers::give(curTjWp);
+    if (andMarkIt || GameR::inMenuScene())
+        GunOffers::give(curTjWp);
+    else
+        PlayUI::playUIScript->SwitchWp(curTjWp);
     UpdateRecommand(true);
 }
 
@@ -127,7 +130,6 @@ void RecommendUI::goBack()
 void RecommendUI::ShowLoading()
 {
     loading->setActive(true);
-    GameR::modeManager->ensureSniperLevel();
     GameR::async = Scenes::loadAsync(GameR::mapManager->curSceneName());
 }
 

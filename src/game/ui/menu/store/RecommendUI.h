@@ -41,7 +41,9 @@ private:
     void onCreate() override { recommendUIScript = this; }
     void drawSlot(std::string_view slot, const Object& pictures, Label& name, GUNS gun, GUNS& shown);
     void drawRecommended();
-    void handOver();
+    /// Announces and gives the recommended gun; in a match a bought one is only put in hand, while one won by videos
+    /// also has the HUD pick its next gun offer.
+    void handOver(bool andMarkIt);
     void goBack();
 };
 
