@@ -30,7 +30,7 @@ public:
     void checkIn(MapMarker& marker) const;
     float distanceToPlayer(Vec3 position) const { return horizontalDistance(playerTransform->position(), position); }
     Ref<InnerMap> InnerMapComponent() const { return innerMap; }
-    Ref<MarkerGroup> MarkerGroupComponent() const { return markerGroup; }
+    Ref<MarkerGroup> MarkerGroup_() const { return markerGroup; }
 
 private:
     void onCreate() override;

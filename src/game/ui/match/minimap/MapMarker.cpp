@@ -17,7 +17,7 @@ void MapMarker::onStart()
     const Ref<MapCanvasController> map = MapCanvasController::Instance();
     if (!map)
         return object().destroy();
-    markerImage = map->MarkerGroupComponent()->MarkerGroupRect().addChild("Marker").add<Sprite>();
+    markerImage = map->MarkerGroup_()->MarkerGroupRect().addChild("Marker").add<Sprite>();
     markerImage->spriteName = markerSprite;
     markerImage->size = Vec2{markerSize};
     hide();
