@@ -102,11 +102,12 @@ void showTracer(Vec3 muzzle, Vec3 target, bool hit)
     GamePlayR::gameRes->lineEf.instantiate(muzzle, lookRotation(target - muzzle));
 }
 
-bool turn(Object& enemy, Vec3 direction, float rate)
+bool turn(Object& enemy, Vec3 direction, float rate, Heading change)
 {
     const float before = headingOf(enemy);
     enemy.setRotation(slerp(enemy.rotation(), lookRotation(direction), rate * Time::delta()));
-    return std::abs(deltaAngle(before, headingOf(enemy))) <= facingTolerance;
+    const float after = headingOf(enemy);
+    return std::abs(change == Heading::Wrapped ? deltaAngle(before, after) : after - before) <= facingTolerance;
 }
 
 void win(Component& owner)

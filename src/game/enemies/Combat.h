@@ -27,8 +27,10 @@ void becomeCorpse(Object& enemy);
 bool attack(const Ref<Object>& player, float hitChance, float force);
 /// A shot that misses goes to a random point near its target.
 void showTracer(Vec3 muzzle, Vec3 target, bool hit);
+/// How two headings of 0 to 360 degrees are compared: across 0/360 the plain difference is nearly 360.
+enum class Heading { Wrapped, Plain };
 /// One frame's turn towards `direction`. True if the heading hardly changed: the enemy already faces that way.
-bool turn(Object& enemy, Vec3 direction, float rate);
+bool turn(Object& enemy, Vec3 direction, float rate, Heading change = Heading::Wrapped);
 
 /// Ends the match as won. If it is already lost, the win waits in `owner` for a revive.
 void win(Component& owner);

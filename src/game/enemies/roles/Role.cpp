@@ -176,7 +176,8 @@ bool Role::NearTarget(const Ref<Object>& target, float distance) const
 
 bool Role::TowardTarget(const Ref<Object>& target)
 {
-    return target && Combat::turn(object(), target->position() - object().position(), turnRate);
+    // A frame whose heading crosses 0/360 does not count as facing the target.
+    return target && Combat::turn(object(), target->position() - object().position(), turnRate, Combat::Heading::Plain);
 }
 
 void Role::TowardTargetJustNow(const Ref<Object>& target)
