@@ -57,11 +57,6 @@ void HorizontalBob::onFrame()
     rig.kick->dampOriginX = damp(waveslice != 0 ? translateChange : 0);
 }
 
-void VerticalBob::onStart()
-{
-    rig.kick->dampOriginY = dampOrg = rig.walker->stance.midPos;
-}
-
 void VerticalBob::onFrame()
 {
     if (Time::delta() <= 0)

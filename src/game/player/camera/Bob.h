@@ -42,7 +42,6 @@ public:
     float rollingAmount = 0;
 
 private:
-    void onStart() override;
     void onFrame() override;
     float idleYBob() const;
     void rock();
