@@ -19,7 +19,7 @@ namespace kf {
 FPSRigidBodyWalker::FPSRigidBodyWalker()
 {
     for (const Message<Collision> touch : {CollisionEnter, CollisionStay})
-        listen(touch, [this](const Collision& collision) { ground.TrackCollision(collision); });
+        listen(touch, [this](const Collision& collision) { TrackCollision(collision); });
     listen(CollisionExit, [this] { ground.endCollision(); });
 }
 
@@ -54,7 +54,6 @@ void FPSRigidBodyWalker::onStep()
     } else {
         body->freezeRotation = false;
         rig.look->setEnabled(false);
-        inputX = inputY = 0;
     }
     // Feet grip the ground only to stand: friction would hold a walking or falling player to the walls.
     constexpr float grip = 3;

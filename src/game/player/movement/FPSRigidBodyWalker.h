@@ -62,6 +62,7 @@ public:
     float speedAlongView(float topSpeed) const;
     void setVerticalSpeed(float metresPerSecond);
     void CalculateFallingDamage(float fallDistance);
+    void TrackCollision(const Collision& col) { ground.TrackCollision(col); }
 
 private:
     int order() const override { return Order::FPSRigidBodyWalker; }

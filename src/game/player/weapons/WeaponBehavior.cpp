@@ -173,8 +173,8 @@ void WeaponBehavior::Fire()
     }
     FireOneShot();
     if (!isGrenade()) {
-        muzzle.MuzzFlash();
-        start(ejector.SpawnShell());
+        MuzzFlash();
+        start(SpawnShell());
     }
 }
 
@@ -189,7 +189,7 @@ void WeaponBehavior::FireOneShot()
         start(BomeToReady());
     else
         Clips::replay(modelClips(), Clips::Fire, fireAnimSpeed);
-    recoil.WeaponKick();
+    WeaponKick();
     PlayUI::playUIScript->updatePlayData();
 }
 

@@ -78,6 +78,16 @@ public:
     /// Fires if the weapon can.
     void Fire();
 
+    // The weapon's own operations, which its parts carry out.
+    void HitObject(const Hit& hit, Vec3 direction) { ballistics.HitObject(hit, direction); }
+    static Vec3 SprayDirection() { return Ballistics::SprayDirection(); }
+    void WeaponKick() { recoil.WeaponKick(); }
+    void MuzzFlash() { muzzle.MuzzFlash(); }
+    Routine SpawnShell() { return ejector.SpawnShell(); }
+    bool BreakBombAndRescueHostage() { return ballistics.BreakBombAndRescueHostage(); }
+    void FireOneShot();
+    Routine BomeToReady();
+
     /// Opens the scope.
     void HideWp();
     /// Closes the scope for a second.
@@ -94,9 +104,7 @@ private:
 
     void makeReady();
     void pullTrigger();
-    void FireOneShot();
     Routine swing();
-    Routine BomeToReady();
     void playFireSound();
     void dryClick();
 
