@@ -4,7 +4,7 @@
 #include "engine/widgets/Sprite.h"
 #include "game/core/GameR.h"
 #include "game/core/campaign/MapManagerR.h"
-#include "game/enemies/modes/GangsterManagerS.h"
+#include "game/ui/match/MatchTally.h"
 
 #include <fmt/core.h>
 
@@ -15,7 +15,11 @@ void MatchPreview::onEnable()
     const MapR& map = GameR::mapManager->GetCurMap();
     picture->spriteName = GameR::mapManager->curSceneName();
     mapName->text = map.name;
-    level->text = fmt::format("LEVEL {}", GangsterManagerS::curSelectLevel);
+    // The level of the mode to be played, as its banner will show it; none in a mode without levels.
+    const int* played = MatchTally::playedLevel();
+    level->object().setActive(played != nullptr);
+    if (played)
+        level->text = fmt::format("LEVEL {}", *played);
 }
 
 } // namespace kf
