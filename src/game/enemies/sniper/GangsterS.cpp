@@ -188,9 +188,11 @@ void GangsterS::fight()
     } else if (standsLongEnough()) {
         gFighting = FIGHTING::None;
     }
+    // Drawn anew every frame of the fight, so a shot tends to come soon after the shortest interval.
+    const float shootTimeInterval = hasRifle() ? Random::real(0.5f, 1.1f) : Random::real(0.8f, 1.5f);
     if (clip.shoots()) {
         faceThePlayer(fightTurnRate);
-        fire();
+        fire(shootTimeInterval);
     }
 }
 
@@ -267,10 +269,8 @@ bool GangsterS::checkLineOfSight()
     return false;
 }
 
-void GangsterS::fire()
+void GangsterS::fire(float shootTimeInterval)
 {
-    // Drawn anew every frame, so a shot tends to come soon after the shortest interval.
-    const float shootTimeInterval = hasRifle() ? Random::real(0.5f, 1.1f) : Random::real(0.8f, 1.5f);
     if (beginShootTime == 0)
         beginShootTime = Time::now();
     if (Time::now() - beginShootTime >= shootTimeInterval) {

@@ -85,7 +85,7 @@ private:
     bool faceThePlayer(float rate);
     /// Sends him searching if the line is blocked.
     bool checkLineOfSight();
-    void fire();
+    void fire(float shootTimeInterval);
     void shoot();
     void die(bool head);
     bool hasRifle() const { return gunType == GunType::AK47; }
