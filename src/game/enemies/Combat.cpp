@@ -32,10 +32,12 @@ Routine winOnceOpen()
     OverUI::EndMatch(true, winReason);
 }
 
+/// From 0 up to 360, as the engine reads a yaw.
 float headingOf(const Object& enemy)
 {
     const Vec3 forward = enemy.forward();
-    return degrees(std::atan2(forward.x, forward.z));
+    const float heading = degrees(std::atan2(forward.x, forward.z));
+    return heading < 0 ? heading + 360 : heading;
 }
 
 } // namespace

@@ -123,12 +123,12 @@ TEST_F(WeaponTest, EveryGunAimsFiresAndReloads)
 
 TEST_F(WeaponTest, TheGunKeepsItsLastStridesSwayUntilThePlayerWalksAgain)
 {
-    // Standing at the hip, the gun sways by 12 times the bobs' offsets over 216 and drifts by sin(1.25 t, 1.5 t) / 800.
+    // Standing at the hip, the gun sways by 12 times the bobs' offsets over 96 and drifts by sin(1.25 t, 1.5 t) / 800.
     const Bob& horizontal = *rig().sights->horizontalBob;
     const Bob& vertical = *rig().sights->verticalBob;
     const auto restingPlace = [&](Vec2 bob) {
         const Vec2 drift = Vec2(std::sin(1.25f * Time::now()), std::sin(1.5f * Time::now())) / 800.f;
-        return gun().carry.weaponUnzoomPosition + drift + 12.f * bob / 216.f;
+        return gun().carry.weaponUnzoomPosition + drift + 12.f * bob / 96.f;
     };
     const auto gunPlace = [] { return Vec2(gun().object().localPosition()); };
     for (const float stride : {0.3f, 0.55f}) {

@@ -188,8 +188,7 @@ void GangsterS::fight()
     } else if (standsLongEnough()) {
         gFighting = FIGHTING::None;
     }
-    // Drawn anew every frame of the fight, so a shot tends to come soon after the shortest interval.
-    const float shootTimeInterval = hasRifle() ? Random::real(0.5f, 1.1f) : Random::real(0.8f, 1.5f);
+    const float shootTimeInterval = drawShotInterval();
     if (clip.shoots()) {
         faceThePlayer(fightTurnRate);
         fire(shootTimeInterval);
@@ -200,6 +199,8 @@ void GangsterS::search()
 {
     if (hold.runsOut(3, 5))
         moveTarget = nullptr;
+    // Drawn as in a fight, though a search fires no shot.
+    drawShotInterval();
     walkTo(moveTarget, GangsterClips::of(gFindingPlayer).speed);
     if (checkLineOfSight()) {
         gState = State::Fighting;
@@ -259,14 +260,21 @@ bool GangsterS::checkLineOfSight()
 {
     if (!towardPlayer)
         return false;
-    // The line meets what a bullet would: the scenery, and every hit box on the way, the dead's among them.
+    // The line meets whatever has a body: the scenery, every hit box on the way, the dead's among them, and what is
+    // thrown. The invisible walls, which only keep the player in, let it through.
     const auto hit = Physics::linecast(shotGunShootPos->position(), towardPlayer->position(),
-                                       Layers::Shootable | maskOf(Layers::Player));
+                                       Layers::Shootable | maskOf(Layers::Player, Layers::Thrown));
     if (!hit || hit->object().tag() == Tags::Player)
         return true;
     gState = State::FindingPlayer;
     Log::info("noplayer{}", hit->object().tag());
     return false;
+}
+
+float GangsterS::drawShotInterval() const
+{
+    // Drawn anew every frame of a fight or a search, so a shot tends to come soon after the shortest interval.
+    return hasRifle() ? Random::real(0.5f, 1.1f) : Random::real(0.8f, 1.5f);
 }
 
 void GangsterS::fire(float shootTimeInterval)

@@ -85,6 +85,7 @@ private:
     bool faceThePlayer(float rate);
     /// Sends him searching if the line is blocked.
     bool checkLineOfSight();
+    float drawShotInterval() const;
     void fire(float shootTimeInterval);
     void shoot();
     void die(bool head);

@@ -63,15 +63,20 @@ void Ironsights::easeGun()
     gun->object().setLocalPosition(position);
 }
 
+bool Ironsights::standingStill() const
+{
+    return rig.walker->inputX == 0 && !rig.walker->pushingAhead();
+}
+
 Vec2 Ironsights::hipPosition() const
 {
     const FPSRigidBodyWalker& walker = *rig.walker;
-    const Vec2 hip = gun->carry.weaponUnzoomPosition;
+    Vec2 hip = gun->carry.weaponUnzoomPosition;
     if (walker.sprint.canRun)
-        return hip + gun->carry.weaponUnzoomPositionSprint + Vec2(0, gunup);
+        hip += gun->carry.weaponUnzoomPositionSprint + Vec2(0, gunup);
 
-    // A crouching player tucks the gun in, and a striding one lets it sink a little.
-    const bool still = walker.inputX == 0 && !walker.pushingAhead();
+    // A crouching player tucks the gun in, and a striding one, running too, lets it sink a little.
+    const bool still = standingStill();
     const bool striding = walker.inputX != 0 || walker.inputY > 0.75f;
     if (reloading || !(still || striding))
         return hip;
@@ -82,7 +87,7 @@ Vec2 Ironsights::hipPosition() const
 Vec2 Ironsights::idleSway() const
 {
     const FPSRigidBodyWalker& walker = *rig.walker;
-    if (walker.inputX != 0 || walker.pushingAhead())
+    if (!standingStill())
         return Vec2(0);
     const float steadiness = sightsUp ? 4800 : walker.water.swimming ? 400 : 800;
     return Vec2(std::sin(1.25f * Time::now()), std::sin(1.5f * Time::now())) / steadiness;
@@ -92,7 +97,7 @@ Vec2 Ironsights::bobSway() const
 {
     constexpr float swayPerBob = 12;
     const bool running = rig.walker->sprint.canRun;
-    const float sprintBob = sightsUp ? 96 : running ? 128 : 216;
+    const float sprintBob = sightsUp || standingStill() ? 96 : running ? 128 : 216;
     const float bobDir = horizontalBob->waveslice < 0 ? -1 : 1;
     const Vec2 bob{horizontalBob->translateChange, verticalBob->translateChange};
     return bobDir * (running ? gun->carry.sprintBobAmount : Vec2(1)) * swayPerBob * bob / sprintBob;

@@ -44,6 +44,8 @@ private:
     bool mayAim() const;
     void easeView();
     void easeGun();
+    /// No sideways push, and no more than a touch ahead.
+    bool standingStill() const;
     Vec2 hipPosition() const;
     Vec2 idleSway() const;
     Vec2 bobSway() const;

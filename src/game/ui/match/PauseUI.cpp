@@ -51,6 +51,8 @@ void PauseUI::ShowGamePauseAdDelay()
 
 void PauseUI::ShowPauseDelay()
 {
+    // Once open, the panel no longer waits for an ad: one that ends later would open it again.
+    awaitingAd = false;
     // The match went on during the wait. A pop-up that opened meanwhile would be left without its state by "Resume".
     Dialog::dismissAll();
     LookSliders::show(GameR::sensitivityValue, *sensitivity, *sensitivityValue);
