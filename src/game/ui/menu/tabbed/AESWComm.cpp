@@ -36,14 +36,17 @@ void AESWComm::ShowAESWComm(bool bShow)
     CommonUI::commonUIScript->UpdateCommon();
 }
 
-void AESWComm::ShowCommBtn(std::string_view btnname)
+int AESWComm::ShowCommBtn(std::string_view btnname)
 {
     const auto named = std::ranges::find(tabNames, btnname);
-    if (named == tabNames.end())
-        return ShowTab(i);
+    if (named == tabNames.end()) {
+        ShowTab(i);
+        return 0;
+    }
     select(Tab(named - tabNames.begin()));
     if (i == Weapons)
         Log::info("{}", btnname);
+    return 0;
 }
 
 void AESWComm::ShowWeapon(QWPType qType)

@@ -27,7 +27,8 @@ public:
 
     /// Opens on the weapons.
     void ShowAESWComm(bool bShow);
-    void ShowCommBtn(std::string_view btnname);
+    /// Selects the tab of a tab button's name; any other name puts the highlight back. Answers 0 whatever it did.
+    int ShowCommBtn(std::string_view btnname);
     void ShowWeapon(QWPType qType);
     void ShowEquip(PropsClassify pc);
     void ShowTab(int tab);
