@@ -21,7 +21,7 @@ struct TAnimIndex {
     /// Three times in ten, a moving stance.
     void RandowmStandRunOrWalkShoot()
     {
-        if (Random::integer(0, 10) < 3)
+        if (Random::integer(0, 10) > 6)
             fStandRunWalkOrCrouchShoot = toss() ? Stance::Run : Stance::Walk;
         else
             fStandRunWalkOrCrouchShoot = toss() ? Stance::Crouch : Stance::Stand;

@@ -25,7 +25,8 @@ constexpr int smallestWave = 4;
 constexpr int largestWave = 5;
 constexpr float waveNotice = 3;
 constexpr float medicalInterval = 10;
-constexpr int medicalsInTen = 4;
+/// A draw of 0 to 9 above this drops a kit: four times in ten.
+constexpr int medicalAbove = 5;
 constexpr float woundedBlood = 70;
 } // namespace
 
@@ -78,7 +79,7 @@ void GangsterManagerS::MakeMedical()
     if (makeMedicalTime == 0)
         makeMedicalTime = Time::now();
     if (Time::now() - makeMedicalTime > medicalInterval) {
-        bMakeMedical |= Random::integer(0, 10) < medicalsInTen;
+        bMakeMedical |= Random::integer(0, 10) > medicalAbove;
         makeMedicalTime = Time::now();
     }
     if (bMakeMedical && profile().blood > 0 && profile().blood <= woundedBlood) {

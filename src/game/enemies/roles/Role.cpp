@@ -188,7 +188,7 @@ void Role::TowardTargetJustNow(const Ref<Object>& target)
 
 void Role::RandomDestination()
 {
-    drawDestination(Random::integer(0, 2) == 0 ? hidePoints : rolePoints);
+    drawDestination(Random::integer(0, 10) < 5 ? hidePoints : rolePoints);
 }
 
 void Role::drawDestination(const Points& points)
