@@ -71,6 +71,8 @@ public:
 
     /// Each level adds a fifth.
     float attackPower() const { return attackPower2 * (1 + float(LV) / 5); }
+    /// Sets the power before levels, in memory only.
+    void attackPower(float power) { attackPower2 = power; }
     int UpgradeToLvNeedCoins() const { return price / 5; }
 
     /// With `binit` these give a fresh install its starting value, and do nothing if one is saved.

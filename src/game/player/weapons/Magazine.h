@@ -21,8 +21,9 @@ public:
     /// Ends a reload with nothing spent.
     void stop();
 
-private:
     Routine Reload();
+
+private:
     bool mayReload() const;
     void showReload();
     void refill();

@@ -84,6 +84,7 @@ public:
     void WeaponKick() { recoil.WeaponKick(); }
     void MuzzFlash() { muzzle.MuzzFlash(); }
     Routine SpawnShell() { return ejector.SpawnShell(); }
+    Routine Reload() { return magazine.Reload(); }
     bool BreakBombAndRescueHostage() { return ballistics.BreakBombAndRescueHostage(); }
     void FireOneShot();
     Routine BomeToReady();
