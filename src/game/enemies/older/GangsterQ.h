@@ -29,6 +29,7 @@ private:
     void onLateFrame() override;
 
     void noticePlayer() override { ChangeRoleState(RoleState::Fighting); }
+    void PlayHideAi() override { hide(false); }
     void PlayFightingAi() override;
     void PlayFindingPlayerAi() override;
     void Killed(bool head) override;

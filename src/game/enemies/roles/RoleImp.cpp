@@ -141,12 +141,18 @@ void RoleImp::PlayIdleAi()
 
 void RoleImp::PlayHideAi()
 {
+    hide(true);
+}
+
+void RoleImp::hide(bool logged)
+{
     if (!hasClip())
         return;
     walkTo(destination);
     if (reached()) {
         ChangeRoleState(RoleState::ReadyFight);
-        Log::info("PlayHideAi ChangeRoleState");
+        if (logged)
+            Log::info("PlayHideAi ChangeRoleState");
     }
     if (seesPlayer()) {
         noticePlayer();

@@ -60,6 +60,8 @@ protected:
 
     /// Standing, hiding and patrolling all end in `noticePlayer` once he is seen.
     virtual void noticePlayer() = 0;
+    /// To the hide point, and ready there; `logged` writes the arrival to the log, as only the zombie does.
+    void hide(bool logged);
 
     /// The current clip neither walks nor runs.
     bool bStatic = true;
