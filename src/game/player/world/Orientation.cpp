@@ -10,14 +10,18 @@
 
 namespace kf {
 
+void BBFull::onStart()
+{
+    if (Camera_)
+        return;
+    for (const Ref<Camera>& camera : Object::findAll<Camera>()) {
+        if (camera->object().name == "MainCamera")
+            Camera_ = camera;
+    }
+}
+
 void BBFull::onFrame()
 {
-    if (!Camera_) {
-        for (const Ref<Camera>& camera : Object::findAll<Camera>()) {
-            if (camera->object().name == "MainCamera")
-                Camera_ = camera;
-        }
-    }
     if (!Camera_)
         return;
     Rot_ += RotSpeed_ * Time::delta();

@@ -9,13 +9,14 @@ class Camera;
 /// Turns its object to the camera, and spins it in the plane of the view.
 class BBFull : public Component {
 public:
-    /// With none, the camera named "MainCamera".
+    /// With none, the camera named "MainCamera" when it starts; without one it never turns.
     Ref<Camera> Camera_;
     /// Degrees, and degrees a second.
     float Rot_ = 0;
     float RotSpeed_ = 0;
 
 private:
+    void onStart() override;
     void onFrame() override;
 };
 
