@@ -19,7 +19,7 @@ private:
     void answerKeys();
 
     /// The time scale that the pause key found.
-    float pausedTime = 1;
+    float pausedTime = 0;
 };
 
 } // namespace kf
