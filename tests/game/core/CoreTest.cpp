@@ -154,7 +154,7 @@ TEST_F(Core, StatisticsAndStarsGoUnderTheKeysOfTheirModeAndMap)
     EXPECT_EQ(profile().CKills, 0);
 }
 
-TEST_F(Core, TheSpotFollowsTheSniperLevelInEveryModeButHostageRescue)
+TEST_F(Core, TheSpotFollowsTheSniperLevelInEveryModeAndHostageRescueLeavesPerchesForTheGround)
 {
     launch();
     GameR::modeManager->setSniperModeLevel(1, 4);
@@ -172,7 +172,7 @@ TEST_F(Core, TheSpotFollowsTheSniperLevelInEveryModeButHostageRescue)
         {ZombieMode, 2, -1, {3, true, true}},      {ZombieMode, 4, -1, {0, true, true}},
         {BreakBomb, 1, 5, {4, false, false}},      {BreakBomb, 5, 4, {0, false, true}},
         {KnifeMode, 4, 9, {8, true, true}},        {HostageRescue, 1, 1, {2, false, true}},
-        {HostageRescue, 4, 5, {2, false, true}},
+        {HostageRescue, 4, 5, {2, false, true}},   {HostageRescue, 3, 14, {4, false, true}},
     };
     for (const Case& c : cases) {
         GameR::modeManager->curMode = c.mode;

@@ -61,15 +61,16 @@ Spot MapManagerR::curSpot()
 {
     const MapR& map = GetCurMap();
     ModeManagerR& modes = *GameR::modeManager;
-    if (modes.curMode == GameMode::HostageRescue)
-        return {int(std::find(map.posPlayerAtUp.begin(), map.posPlayerAtUp.end(), false) - map.posPlayerAtUp.begin())};
-
     if (modes.curMode == GameMode::SniperMode)
         modes.ensureSniperLevel();
     const int chosen = GangsterManagerS::curSelectLevel;
     const int level = chosen >= 1 ? chosen : modes.getSniperModeLevel(curMapIndex - 1);
     const int k = (level - 1) % map.playerPosCount();
-    return {k, map.posPlayerAtUp[k], map.posPlayerMove[k]};
+    const Spot spot{k, map.posPlayerAtUp[k], map.posPlayerMove[k]};
+    // A hostage is freed only from within 2.5 m, so a rescuer must be on the ground and free to walk.
+    if (modes.curMode == GameMode::HostageRescue && (spot.lookDown || !spot.mayMove))
+        return {int(std::find(map.posPlayerAtUp.begin(), map.posPlayerAtUp.end(), false) - map.posPlayerAtUp.begin())};
+    return spot;
 }
 
 void MapManagerR::setMapsRref(std::span<const Ref<Object>> objects)
