@@ -1,6 +1,7 @@
 #include "game/services/promotion/KwAds.h"
 
 #include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Gui.h"
@@ -74,8 +75,12 @@ void openGame(const GameWL& record)
 void KwAds::onStart()
 {
     kwAds = this;
-    const auto list = FileManager::ReadFile(FileManager::PathForFile(FileManager::listFile));
-    if (list && AdsWL::ParseWeaponsXml(std::string(list->begin(), list->end())))
+    const std::string path = FileManager::PathForFile(FileManager::listFile);
+    const auto list = FileManager::ReadFile(path);
+    // A fresh install has no list yet: the overlay runs with its default icons.
+    if (!list)
+        Log::info("No promotion list at {}", path);
+    else if (AdsWL::ParseWeaponsXml(std::string(list->begin(), list->end())))
         AdsWL::gameWLManager.loadTextures();
 }
 
