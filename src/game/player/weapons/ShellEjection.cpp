@@ -26,7 +26,10 @@ void ShellEjection::spin()
 {
     const Ejector& ejector = gunObj->ejector;
     const float up = Random::value() < 0.5f ? -ejector.shellRotateUp : ejector.shellRotateUp;
-    const Vec3 torque{up * Random::real(0.4f, 0.6f), ejector.shellRotateSide * Random::real(0.1f, 0.175f), 0};
+    // Drawn in this order: the spin about the up axis, then about the right axis.
+    const float aboutUp = ejector.shellRotateSide * Random::real(0.1f, 0.175f);
+    const float aboutRight = up * Random::real(0.4f, 0.6f);
+    const Vec3 torque{aboutRight, aboutUp, 0};
     RigidBody& body = *object().get<RigidBody>();
     body.maxAngularSpeed = 100;
     body.addRelativeTorque(torque / (Time::physicsStep * 100));
