@@ -180,8 +180,7 @@ void GangsterS::takeCover()
 
 void GangsterS::fight()
 {
-    const GangsterClip& clip = GangsterClips::of(gFighting);
-    if (clip.moves()) {
+    if (const GangsterClip& clip = GangsterClips::of(gFighting); clip.moves()) {
         walkTo(moveTarget, clip.speed);
         if (arrived())
             holdPosition(GangsterClips::drawStanding(gFighting));
@@ -189,7 +188,9 @@ void GangsterS::fight()
         gFighting = FIGHTING::None;
     }
     const float shootTimeInterval = drawShotInterval();
-    if (clip.shoots()) {
+    // By the clip he holds now: one who just arrived shoots with his standing clip at once, and one whose stand ran out
+    // still shoots before his next pick, as only the pure running clips hold fire.
+    if (gFighting == FIGHTING::None || GangsterClips::of(gFighting).shoots()) {
         faceThePlayer(fightTurnRate);
         fire(shootTimeInterval);
     }

@@ -1,6 +1,5 @@
 #include "game/player/weapons/WeaponKeys.h"
 
-#include "engine/scene/Time.h"
 #include "game/core/PlayerR.h"
 #include "game/player/body/FPSPlayer.h"
 #include "game/player/weapons/PlayerWeapons.h"
@@ -11,8 +10,6 @@ namespace kf {
 void WeaponKeys::onFrame()
 {
     PlayerWeapons& holder = *rig.holder;
-    if (Time::scale() <= 0 || profile().blood <= 0 || holder.switching())
-        return;
     const KeyBindings& keys = rig.player->keys;
     const float wheel = keys.wheelSelectsWeapon ? Input::wheel() : 0;
     if (Input::pressed(keys.holsterWeapon))

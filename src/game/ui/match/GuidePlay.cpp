@@ -96,7 +96,18 @@ void GuidePlay::ShowRotateAroundDelay()
 void GuidePlay::HideRotateAroundDelay()
 {
     Show(false, gestures, GUIDEINDEX::RotateAround);
-    after(pauseBeforeFireHint, [this] { ShowFireBtnDelay(); });
+    after(pauseBeforeFireHint, [this] { fireHintInPlay(); });
+}
+
+void GuidePlay::fireHintInPlay()
+{
+    // Over a pop-up opened meanwhile, the hint would take its state and leave its buttons dead: it waits for play.
+    if (OverUI::matchEnded())
+        return;
+    if (GameR::playing())
+        ShowFireBtnDelay();
+    else
+        after(pauseBeforeFireHint, [this] { fireHintInPlay(); });
 }
 
 void GuidePlay::showFireHint(GUIDEINDEX from)

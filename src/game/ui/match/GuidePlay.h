@@ -58,6 +58,7 @@ private:
     void showFireHint(GUIDEINDEX from);
     void ShowRotateAroundDelay();
     void HideRotateAroundDelay();
+    void fireHintInPlay();
     void ShowFireBtnDelay() { showFireHint(GUIDEINDEX::RotateAround); }
     void ShowClipDelay() { replaceFireHint(GUIDEINDEX::ClipCount); }
     void ShowSwitchDelay();
