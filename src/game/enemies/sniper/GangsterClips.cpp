@@ -178,6 +178,11 @@ DIE drawDeath()
     return before(DIE::Die_Crouch_AK47, DIE::Die_RightDown);
 }
 
+bool holdsFire(FIGHTING choice)
+{
+    return choice != FIGHTING::None && !of(choice).shoots();
+}
+
 RELOAD reloadAfter(FIGHTING choice, GunType gun)
 {
     if (choice != FIGHTING::None && of(choice).shoots())

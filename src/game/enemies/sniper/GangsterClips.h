@@ -91,6 +91,9 @@ const GangsterClip& of(FIGHTING choice);
 const GangsterClip& of(RELOAD choice);
 const GangsterClip& of(DIE choice);
 
+/// Only the pure running clips do; with no clip picked yet he fires as well.
+bool holdsFire(FIGHTING choice);
+
 /// A fresh choice in a state never takes the last clip of its range.
 IDLE drawIdle(GunType gun);
 /// How he stands around at the end of a stroll.

@@ -188,9 +188,8 @@ void GangsterS::fight()
         gFighting = FIGHTING::None;
     }
     const float shootTimeInterval = drawShotInterval();
-    // By the clip he holds now: one who just arrived shoots with his standing clip at once, and one whose stand ran out
-    // still shoots before his next pick, as only the pure running clips hold fire.
-    if (gFighting == FIGHTING::None || GangsterClips::of(gFighting).shoots()) {
+    // By the clip he holds now, so that one who just arrived shoots with his standing clip at once.
+    if (!GangsterClips::holdsFire(gFighting)) {
         faceThePlayer(fightTurnRate);
         fire(shootTimeInterval);
     }
