@@ -258,7 +258,7 @@ TEST_F(StoreTest, TrialGunLastsOneMatch)
     EXPECT_TRUE(Store::isTab(GameR::gameState));
 }
 
-TEST_F(StoreTest, TrialAlsoEndsWhenTheMatchIsLeft)
+TEST_F(StoreTest, ATrialLeftFromThePauseLastsUntilTheNextResult)
 {
     openStore();
     tapAll({"WpGift", "Gun3"});
@@ -272,6 +272,11 @@ TEST_F(StoreTest, TrialAlsoEndsWhenTheMatchIsLeft)
         tap("HostClose");
     tap("Exit");
     awaitScene("UI2");
+    EXPECT_EQ(profile().getCurSelectedSubGun(), GUNS::AK47);
+
+    enterMatch();
+    OverUI::EndMatch(true, 0);
+    runUntil([&] { return screen() == "QGAMEOVER"; }, 10);
     EXPECT_EQ(profile().getCurSelectedSubGun(), GUNS::M16);
 }
 

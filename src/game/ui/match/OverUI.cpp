@@ -69,7 +69,6 @@ void OverUI::abandonMatch()
 {
     ended = true;
     GameR::gameManager->SetbGameOver(true);
-    MatchRecords::endGunTrials();
 }
 
 void OverUI::reopenMatch()
