@@ -30,7 +30,7 @@ void chooseStartingGun()
             catalog.EquipeGun(profile().curSelectedSubGun);
         else
             profile().setCurSelectedGun(inHand);
-    } else if (inHand == GUNS::M16 || inHand == GUNS::deagle) {
+    } else if ((played == 0 || played == 1) && (inHand == GUNS::M16 || inHand == GUNS::deagle)) {
         catalog.EquipeGun(played == 0 ? GUNS::M16 : GUNS::deagle);
         catalog.EquipeGun(played == 0 ? GUNS::deagle : GUNS::M16);
     }

@@ -4,8 +4,8 @@
 
 namespace kf {
 
-/// What to do afterwards; may be empty. One that is still pending when the scene changes is dropped, so it may refer to
-/// the screen that made it.
+/// What to do afterwards; may be empty. It may run after a scene change, so one that calls into a screen holds a `Ref`
+/// to it.
 using Action = std::function<void()>;
 
 inline void runIfSet(const Action& action)

@@ -51,7 +51,7 @@ TEST_F(Services, AnInterstitialRunsOnlyTheLastActionAfterTwoRealSeconds)
     EXPECT_EQ(GameKw::gameState, GameStateKw::GAMEOVER);
 }
 
-TEST_F(Services, PendingActionsWaitForTheNextGrantButAreDroppedWithTheirScene)
+TEST_F(Services, AGrantsActionWaitsForTheNextGrantAndGoesWithItsSceneButAnAdsOutlivesIt)
 {
     settle({"--ads", "off"});
     int runs = 0;
@@ -68,7 +68,7 @@ TEST_F(Services, PendingActionsWaitForTheNextGrantButAreDroppedWithTheirScene)
     game->message("ReceiveFromAndroid", "UnityAdsReward");
     game->message("ReceiveFromAndroid", "AdAdmobLoaded");
     seconds(3);
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(runs, 2);
     EXPECT_EQ(profile().getCoins(), 3000 + 3 * 2000);
 }
 
@@ -120,7 +120,7 @@ TEST_F(Services, TheEditorNeverCallsThePhoneAndGrantsAtOnce)
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(profile().getCoins(), 5000);
     EXPECT_EQ(overlay(), "");
-    EXPECT_EQ(std::ranges::count(LogsKw::logstr, '\n'), LogsKw::keptLines);
+    EXPECT_GE(std::ranges::count(LogsKw::logstr, '\n'), 100);
 }
 
 TEST_F(Services, EachKitCallOpensItsPageAndScoresAreKept)

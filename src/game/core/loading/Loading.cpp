@@ -44,7 +44,10 @@ void Loading::HideLoadingDeleay()
 
 void Loading::ShowStartAd()
 {
-    AdsManager::ShowFullAdsNoAdKw([this] { HideLoading(); });
+    AdsManager::ShowFullAdsNoAdKw([loading = Ref<Loading>(this)] {
+        if (loading)
+            loading->HideLoading();
+    });
 }
 
 void Loading::ShowWpRecoDelay()

@@ -1,7 +1,6 @@
 #include "game/services/ads/Ads.h"
 
 #include "engine/platform/Log.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Prefs.h"
 #include "game/services/ads/ZelbrookADsController.h"
@@ -59,7 +58,6 @@ void Ads::showInterstitialAd(Action act)
     LogsKw::Log("showInterstitialAd");
     noteRequest();
     action = std::move(act);
-    actionScene = Scenes::activations();
     start("CheckTimeOutAdmobShow", CheckTimeOutAdmobShow());
 }
 
@@ -71,9 +69,7 @@ Routine Ads::CheckTimeOutAdmobShow()
         co_await Wait::realSeconds(pollInterval);
     if (!std::exchange(bShowAdmobIng, false))
         co_return;
-    const Action due = std::exchange(action, nullptr);
-    if (actionScene == Scenes::activations())
-        runIfSet(due);
+    runIfSet(std::exchange(action, nullptr));
 }
 
 void Ads::leaveGame()

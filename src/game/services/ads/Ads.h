@@ -47,7 +47,6 @@ private:
     Routine CheckTimeOutAdmobShow();
 
     Action action;
-    int actionScene = 0;
     /// `action` is pending.
     bool bShowAdmobIng = false;
 };

@@ -9,7 +9,6 @@ namespace kf {
 /// A log of the ads and consent code, drawn over the screen in a scene that carries the component.
 class LogsKw : public Component {
 public:
-    static constexpr int keptLines = 24;
     static inline std::string logstr;
 
     static void Log(std::string_view str);

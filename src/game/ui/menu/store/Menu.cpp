@@ -113,7 +113,12 @@ void Menu::ShowMoreGames()
 void Menu::DelayOpenExitDialog()
 {
     Log::info("DelayOpenExitDialog");
-    AdsManager::ShowFullAds([this] { DelayOpenExitDialog2(); }, true);
+    AdsManager::ShowFullAds(
+        [menu = Ref<Menu>(this)] {
+            if (menu)
+                menu->DelayOpenExitDialog2();
+        },
+        true);
 }
 
 void Menu::DelayOpenExitDialog2()
