@@ -29,7 +29,7 @@ void LookAngles::takeCharge(Object& view)
 
 void LookAngles::turn(Vec2 degrees)
 {
-    const float pitch = std::clamp(rotationY + degrees.y, minimumY, maximumY);
+    const float pitch = ClampAngle(rotationY + degrees.y, minimumY, maximumY);
     lag += Vec2(degrees.x, pitch - rotationY);
     rotationX = ClampAngle(rotationX + degrees.x, -360, 360);
     rotationY = pitch;
