@@ -289,8 +289,9 @@ TEST_F(OlderControllerTest, EveryFingerOnTheScreenBlendsTheOlderLookOnceAStep)
         EXPECT_NEAR(deltaAngle(start, view.euler().y), target, 0.01f) << fingers << " fingers";
         return share;
     };
+    // Each step goes half the way, at the smoothing of a half.
     const float oneFinger = stillToCome(1);
-    ASSERT_GT(oneFinger, 0.01f);
+    ASSERT_NEAR(oneFinger, 0.125f, 0.005f);
     EXPECT_NEAR(std::log(stillToCome(2)) / std::log(oneFinger), 2, 0.01f);
 }
 
