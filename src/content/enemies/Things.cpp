@@ -6,11 +6,11 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/core/GameR.h"
 #include "game/core/Layers.h"
 #include "game/core/Tags.h"
 #include "game/enemies/objectives/BreakBomb.h"
 #include "game/enemies/zombie/Egg.h"
+#include "game/player/world/EffectSound.h"
 #include "game/player/world/TargetCamera.h"
 
 namespace kf::content {
@@ -45,6 +45,7 @@ void buildCrystal(Object& crystal)
     addModel(crystal, loadModel(Models::crystal));
     crystal.add<BlobShadow>().radius = 1.2f;
     crystal.add<TargetCamera>();
+    crystal.add<EffectSound>().shuijing = sound("crystal");
 
     Object& core = crystal.addChild("Core");
     core.setLocalPosition({0, 1.1f, 0});
@@ -54,12 +55,6 @@ void buildCrystal(Object& crystal)
     auto& glow = core.add<PointLight>();
     glow.color = {0.2f, 0.85f, 0.9f};
     glow.range = 6;
-
-    auto& hum = core.add<AudioSource>();
-    hum.clip = sound("crystal");
-    hum.loop = hum.positional = true;
-    hum.playOnEnable = GameR::bSound;
-    hum.maxDistance = 25;
 }
 
 void buildDecoy(Object& decoy)

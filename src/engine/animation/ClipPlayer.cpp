@@ -78,6 +78,11 @@ ClipPlayer::Clip& ClipPlayer::named(std::string_view name) const
     throw std::invalid_argument("no clip named " + std::string(name));
 }
 
+bool ClipPlayer::has(std::string_view clip) const
+{
+    return find(clip) != nullptr;
+}
+
 ClipState& ClipPlayer::state(std::string_view clip)
 {
     return named(clip).state;

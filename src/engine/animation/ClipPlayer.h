@@ -50,6 +50,7 @@ public:
     void addClips(std::shared_ptr<const ModelData> model);
     void addClip(std::string name, float length, std::vector<ValueTrack> tracks);
 
+    bool has(std::string_view clip) const;
     ClipState& state(std::string_view clip);
 
     /// Both stop the other clips, at once or over `fadeTime`. Neither rewinds a clip that is running; a finished one

@@ -274,6 +274,20 @@ TEST_F(Core, TheLoadingCoverCanWaitForAnAdAndAStretchedObjectKeepsItsShape)
     EXPECT_TRUE(runUntil([] { return GameR::gameState == GameState::MENU; }, 3));
 }
 
+TEST_F(Core, TheCoversLateHideCallsOffAnEarlierOne)
+{
+    launch();
+    Loading& cover = *Loading::loadScript;
+    GameR::gameState = GameState::LOADING;
+    // As a binding of the scene would ask for it.
+    cover.after("HideLoading", 0.1f, [&cover] { cover.HideLoading(); });
+    cover.HideLoadingDeleay();
+    seconds(0.4f);
+    EXPECT_EQ(GameR::gameState, GameState::LOADING);
+    seconds(0.2f);
+    EXPECT_EQ(GameR::gameState, GameState::MENU);
+}
+
 TEST_F(Core, EachSavingSetterIsReadBackByTheNextStart)
 {
     launch();

@@ -329,6 +329,17 @@ TEST_F(SoundTest, EachSignalOfTheMatchBankPlaysItsClip)
     }
 }
 
+TEST_F(SoundTest, TheMatchBanksHitDieHeartbeatAndRadioSourcesStartWithClips)
+{
+    startMatch();
+    std::vector<std::string> clips;
+    for (const Ref<AudioSource>& source : host->getAll<AudioSource>())
+        clips.emplace_back(source->clip.name());
+    // The bank's eight sources in the order it makes them, then the ambience's.
+    EXPECT_THAT(clips,
+                ElementsAre("", "", "", "", "enemy_hit1", "enemy_hit1", "heartbeat", "heartbeat", "ambience_map3"));
+}
+
 TEST_F(SoundTest, TheMatchBankDrawsItsRandomClipsOnlyWhenItPlaysOne)
 {
     startMatch();

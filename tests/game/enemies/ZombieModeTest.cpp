@@ -1,4 +1,5 @@
 #include "Arena.h"
+#include "engine/audio/Audio.h"
 #include "engine/widgets/Label.h"
 #include "game/core/GamePlayR.h"
 #include "game/core/GameResR.h"
@@ -39,6 +40,27 @@ TEST_F(ZombieMode, TheTiersComeInTurnAndOnlyABossLeavesABody)
         EXPECT_EQ(bool(Object::findWithTag(Tags::GangstersDeath)), tier == ZMB::Boss);
         EXPECT_EQ(won(), tier == ZMB::Boss);
         seconds(3);
+    }
+}
+
+TEST_F(ZombieMode, TheCrystalHumsAlikeEverywhereWhileTheSoundIsOn)
+{
+    const auto hums = [] {
+        std::vector<Ref<AudioSource>> sounding;
+        for (const Ref<AudioSource>& source : Object::findAll<AudioSource>()) {
+            if (source->playing() && source->clip.name() == "crystal")
+                sounding.push_back(source);
+        }
+        return sounding;
+    };
+    frames(1);
+    ASSERT_EQ(hums().size(), 1u);
+    EXPECT_FALSE(hums()[0]->positional);
+    EXPECT_EQ(hums()[0]->volume, 1);
+    for (const bool on : {false, true}) {
+        GameR::bSound = on;
+        frames(1);
+        EXPECT_EQ(hums().size(), on ? 1u : 0u) << on;
     }
 }
 

@@ -78,6 +78,16 @@ TEST_F(ControlsTest, TheViewStopsShortOfTheZenithAndSlowsWithTheZoom)
     EXPECT_NEAR(heading(), 60, 0.1f);
 }
 
+TEST_F(ControlsTest, APitchPastAWholeTurnKeepsWhatIsLeftOfItBeforeItStops)
+{
+    // Each drag in one frame, and the pitch after it: the remainder by 360 degrees, kept within 85 either way.
+    const std::pair<float, float> drags[] = {{400, 40}, {300, 85}, {-500, -55}};
+    for (const auto& [drag, pitch] : drags) {
+        lookBy({0, drag});
+        EXPECT_NEAR(90 - angleBetween(rig().look->object().forward(), Axis::up), pitch, 0.1f) << drag;
+    }
+}
+
 TEST_F(ControlsTest, EveryFingerOnTheScreenHelpsTheViewCatchUp)
 {
     // The share of the lag that the view makes up in a frame, at 60 frames a second and the smoothing at a half.

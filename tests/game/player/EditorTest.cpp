@@ -40,7 +40,17 @@ TEST_F(EditorTest, KeysChooseAndHolsterWeaponsAndSetTheFireMode)
     type(keys().holsterWeapon);
     EXPECT_TRUE(gun().unarmed);
 
-    type(keys().selectWeapon[0]);
+    const auto switchesOn = [&](Key key) {
+        InputFeed::key(key, true);
+        frames(3);
+        InputFeed::key(key, false);
+        const bool switching = rig().holder->switching();
+        seconds(1);
+        return switching;
+    };
+    EXPECT_TRUE(switchesOn(keys().holsterWeapon)) << "holstering with empty hands";
+    EXPECT_TRUE(switchesOn(keys().selectWeapon[0]));
+    EXPECT_FALSE(switchesOn(keys().selectWeapon[0])) << "the number of the weapon in hand";
     type(keys().fireMode);
     holdTrigger();
     seconds(1);

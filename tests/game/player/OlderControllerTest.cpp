@@ -116,6 +116,19 @@ TEST_F(OlderControllerTest, WalksCrouchesAndJumps)
     EXPECT_NEAR(legs->position().y - origin.y, 1, 0.06f);
 }
 
+TEST_F(OlderControllerTest, ATiltedBodyWalksOnlyTheGroundsShareOfItsWay)
+{
+    takeOver(GUNS::M16);
+    // Tilted by 60 degrees, the body has half of its way forward along the ground.
+    older->playerController->setRotation(angleAxis(60, Axis::right));
+    steer({0, 1});
+    seconds(1);
+    const Vec3 before = legs->position();
+    seconds(1);
+    EXPECT_NEAR(legs->position().z - before.z, 3, 0.05f);
+    EXPECT_NEAR(legs->position().y, before.y, 0.01f);
+}
+
 TEST_F(OlderControllerTest, SaysSoWhenNothingIsLeftToShoot)
 {
     takeOver(GUNS::M16);
@@ -289,8 +302,9 @@ TEST_F(OlderControllerTest, EveryFingerOnTheScreenBlendsTheOlderLookOnceAStep)
         EXPECT_NEAR(deltaAngle(start, view.euler().y), target, 0.01f) << fingers << " fingers";
         return share;
     };
+    // Each step goes half the way, at the smoothing of a half.
     const float oneFinger = stillToCome(1);
-    ASSERT_GT(oneFinger, 0.01f);
+    ASSERT_NEAR(oneFinger, 0.125f, 0.005f);
     EXPECT_NEAR(std::log(stillToCome(2)) / std::log(oneFinger), 2, 0.01f);
 }
 

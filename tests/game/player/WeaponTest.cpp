@@ -287,6 +287,24 @@ TEST_F(WeaponTest, ALadderUndoesAYoungReloadCompletesAnOldOneAndRefusesANewOne)
     EXPECT_EQ(std::pair(gun().bulletsLeft(), gun().ammo()), std::pair(6, clips - 1));
 }
 
+TEST_F(WeaponTest, ALadderEndsTheCamerasReloadSwayButNotItsOthers)
+{
+    arm(GUNS::M16);
+    addZone({5, 1, 0}, Vec3(2)).add<Ladder>();
+    pullTrigger();
+    seconds(1);
+    press("ReloadBtn");
+    seconds(0.2f);
+    ClipPlayer& camera = *rig().cameraClips;
+    ASSERT_TRUE(camera.playing(Clips::CameraReloadMP5));
+    Clips::replay(camera, Clips::CameraLand);
+    standAt({5, 0, 0});
+    seconds(0.1f);
+    ASSERT_FALSE(rig().sights->reloading);
+    EXPECT_FALSE(camera.playing(Clips::CameraReloadMP5));
+    EXPECT_TRUE(camera.playing(Clips::CameraLand));
+}
+
 TEST_F(WeaponTest, NoBoughtClipIsLost)
 {
     GameR::weaponManager->weapon(GUNS::M16).clips = 1000;

@@ -2,9 +2,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/widgets/ScreenTexture.h"
+#include "game/core/GameManagerR.h"
 #include "game/core/GamePlayR.h"
 #include "game/core/GameResR.h"
 #include "game/core/Tags.h"
+#include "game/core/campaign/ModeManagerR.h"
 #include "game/enemies/modes/ZombieQModeManager.h"
 #include "game/player/Range.h"
 #include "game/player/body/HealthPickup.h"
@@ -37,22 +39,36 @@ TEST_F(WorldObjectsTest, BloodIsRationedButExplosionsAreNot)
     }
 }
 
-TEST_F(WorldObjectsTest, AFallenCrystalEndsOnlyAZombieMatch)
+TEST_F(WorldObjectsTest, ACrystalEndsTheMatchOnceWhenItFallsBelowNothing)
 {
     Object::create("Crystal").add<TargetCamera>();
-    struct Case {
-        GameMode mode;
-        float crystal;
-        bool ended;
-    };
-    for (const Case& each : {Case{GameMode::MixedMode, -1, false},
-                             {GameMode::ZombieMode, 0, false},
-                             {GameMode::ZombieMode, -0.1f, true}}) {
-        GameR::modeManager->curMode = each.mode;
-        ZombieQModeManager::crystalBlood = each.crystal;
-        frames(2);
-        EXPECT_EQ(OverUI::matchEnded(), each.ended);
-    }
+    ZombieQModeManager::crystalBlood = 0;
+    frames(2);
+    EXPECT_FALSE(OverUI::matchEnded()) << "at exactly 0";
+    ZombieQModeManager::crystalBlood = -0.1f;
+    frames(2);
+    EXPECT_TRUE(OverUI::matchEnded());
+    EXPECT_FALSE(GameR::gameManager->bWin);
+    EXPECT_EQ(profile().blood, 0);
+
+    profile().blood = 100;
+    OverUI::overUIScript->reopenMatch();
+    ZombieQModeManager::crystalBlood = -5;
+    frames(2);
+    EXPECT_FALSE(OverUI::matchEnded()) << "after a revive";
+}
+
+TEST_F(WorldObjectsTest, ACrystalThatFallsAfterADeathLetsTheRevivedPlayerPlayOn)
+{
+    GameR::modeManager->curMode = GameMode::ZombieMode;
+    Object::create("Crystal").add<TargetCamera>();
+    rig().player->ApplyDamage(1000);
+    ZombieQModeManager::crystalBlood = -1;
+    frames(2);
+    profile().blood = 100;
+    OverUI::overUIScript->reopenMatch();
+    frames(2);
+    EXPECT_FALSE(OverUI::matchEnded());
 }
 
 TEST_F(WorldObjectsTest, TimersShowAndRemoveTheirObjects)

@@ -39,7 +39,8 @@ void Loading::HideLDeleay()
 
 void Loading::HideLoadingDeleay()
 {
-    after(hideDelay, [this] { HideLDeleay(); });
+    cancel("HideLoading");
+    after("HideLDeleay", hideDelay, [this] { HideLDeleay(); });
 }
 
 void Loading::ShowStartAd()

@@ -14,7 +14,8 @@ public:
 
     /// Nothing is left to load by then, so showing it goes straight on to the main menu.
     void ShowLoading(bool show);
-    /// Moves on to the main menu: only from the cover; from any state; from any state after half a second.
+    /// Moves on to the main menu: only from the cover; from any state; from any state after half a second, in place of
+    /// a delayed `HideLoading` that a binding may have asked for.
     void HideLoading();
     void HideLDeleay();
     void HideLoadingDeleay();

@@ -45,6 +45,8 @@ void GameSoundResPlayR::onCreate()
     for (Ref<AudioSource>* source : {&commonAudio, &commonAudio2, &footStepAudio, &niceAudio, &hitAudio, &dieAudio,
                                      &heart_beatSoundAudio, &radioAudio})
         *source = object().add<AudioSource>();
+    hitAudio->clip = dieAudio->clip = hit.empty() ? AudioClip() : hit.front();
+    heart_beatSoundAudio->clip = radioAudio->clip = heart_beatSound;
 }
 
 void GameSoundResPlayR::onFrame()

@@ -2,7 +2,6 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Time.h"
 #include "game/core/GameR.h"
 
 #include <algorithm>
@@ -29,15 +28,14 @@ void LookAngles::takeCharge(Object& view)
 
 void LookAngles::turn(Vec2 degrees)
 {
-    const float pitch = std::clamp(rotationY + degrees.y, minimumY, maximumY);
+    const float pitch = ClampAngle(rotationY + degrees.y, minimumY, maximumY);
     lag += Vec2(degrees.x, pitch - rotationY);
     rotationX = ClampAngle(rotationX + degrees.x, -360, 360);
     rotationY = pitch;
 }
 
-Quat LookAngles::follow(float smoothSpeed)
+Quat LookAngles::follow(float smoothSpeed, float sixtieths)
 {
-    const float sixtieths = Time::delta() / Time::scale() * 60;
     lag *= std::pow(1 - clamp01(smoothSpeed), sixtieths);
     const Vec3 origin = toEuler(originalRotation);
     return fromEuler({origin.x - (rotationY - lag.y), origin.y + rotationX - lag.x, 0});

@@ -27,8 +27,9 @@ public:
     /// Counts the angles from the way `view` faces now, and keeps physics from turning it.
     void takeCharge(Object& view);
     void turn(Vec2 degrees);
-    /// The view's rotation after this frame. `smoothSpeed` is the share of the way that it goes in 1/60 s.
-    Quat follow(float smoothSpeed);
+    /// The view's rotation after a blend that stands for `sixtieths` sixtieths of a second of real time.
+    /// `smoothSpeed` is the share of the way that it goes in one.
+    Quat follow(float smoothSpeed, float sixtieths);
 
 private:
     /// The degrees that the view has still to turn.

@@ -79,7 +79,7 @@ void OlderLegs::walk(Vec2 stick)
     float& speed = profile().moveSpeed;
     speed = std::min(speed + acceleration * Time::delta(), bSquat ? squatMoveSpeed : normalMoveSpeed);
     const Vec3 heading = flattened(playerController->rotation() * normalized({stick.x, 0, stick.y}));
-    controller->move(normalized(heading) * speed * Time::delta());
+    controller->move(heading * speed * Time::delta());
     if (!bSquat)
         GamePlayR::gameSoundResPlay->footStep();
 }

@@ -74,7 +74,8 @@ void SmoothMouseLookOld::update(Vec2 pixels)
         return;
     turn(pixels * degreesPerPixel());
     inputY = rotationY;
-    object().setRotation(follow(GameR::smoothSpeed));
+    // As far as in a frame at 60 frames a second, whatever the time scale.
+    object().setRotation(follow(GameR::smoothSpeed, 1));
 }
 
 } // namespace kf

@@ -87,7 +87,10 @@ void Magazine::interrupt()
         return;
     const bool mostlyDone = Time::now() > reloadStartTime + reloadTime / 2;
     stop();
-    rig.cameraClips->stopPlaying();
+    // The camera's other sways, such as a landing's, play on.
+    for (const std::string_view clip : {Clips::CameraReloadMP5, Clips::CameraReloadAK47, Clips::CameraReloadPistol,
+                                        Clips::CameraReloadSingle, Clips::CameraSwitch})
+        Clips::skipToEnd(*rig.cameraClips, clip);
     if (mostlyDone) {
         refill();
     } else {

@@ -21,7 +21,7 @@ void WeaponKeys::onFrame()
     else if (Input::pressed(keys.dropWeapon) && holder.current().droppable && !holder.current().dropWillDupe)
         holder.DropIndicatedWeapon(holder.currentWeapon);
     for (int key = 0; key < std::ssize(keys.selectWeapon); ++key) {
-        if (Input::pressed(keys.selectWeapon[key]))
+        if (Input::pressed(keys.selectWeapon[key]) && key + 1 != holder.currentWeapon)
             select(key + 1);
     }
 }
@@ -29,8 +29,6 @@ void WeaponKeys::onFrame()
 void WeaponKeys::select(int slot)
 {
     PlayerWeapons& holder = *rig.holder;
-    if (slot == holder.currentWeapon)
-        return;
     holder.current().leaveScope();
     // Enemies and the display go by the profile's gun.
     if (slot != PlayerWeapons::emptyHands)
