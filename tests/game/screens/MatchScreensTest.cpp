@@ -15,6 +15,7 @@
 #include "game/player/camera/CameraKick.h"
 #include "game/player/weapons/PlayerWeapons.h"
 #include "game/player/weapons/WeaponBehavior.h"
+#include "game/ui/framework/BtnClick.h"
 #include "game/ui/match/ContinueUI.h"
 #include "game/ui/match/FreeMOrGUI.h"
 #include "game/ui/match/GuidePlay.h"
@@ -383,6 +384,19 @@ TEST_F(MatchScreensTest, TheResultAdvertisesAGunOnlyWhenAnOfferOverItCloses)
     tap("WpReco");
     EXPECT_EQ(GameR::gameState, GameState::WPRECOMMEND);
     EXPECT_EQ(WpRecommend::wpRecommendScript->curGun, advertised);
+}
+
+TEST_F(MatchScreensTest, AResponseGivenNoNameAnswersTheButtonLastRecorded)
+{
+    enterMatch();
+    BtnClick::btnname = "Jump";
+    hud().PlayBtnResponse();
+    EXPECT_TRUE(hud().bJump);
+
+    OverUI::EndMatch(false, 0);
+    BtnClick::btnname = "CtnBtn";
+    OverResultUI::overResultUIScript->ResponseBtn();
+    EXPECT_EQ(GameR::gameState, GameState::CONTINUE);
 }
 
 TEST_F(MatchScreensTest, EachModeShowsAndBooksItsOwnMatchOnly)
