@@ -1,5 +1,6 @@
 #include "MenuSetTest.h"
 #include "desktop/KeysAndMouse.h"
+#include "engine/platform/Text.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
@@ -217,6 +218,19 @@ TEST_F(Tabbed, ALockedMapIsShownButNotChosen)
     EXPECT_EQ(GameR::mapManager->curMapIndex, 1) << "the second tap came during the wipe";
     tap("UnlockMapOne");
     EXPECT_EQ(GameR::mapManager->curUnlockMap->index, 2);
+}
+
+TEST_F(Tabbed, AMapPickerShownAgainDuringAChangeWipesWithTwoChains)
+{
+    MapUI& picker = *MapUI::mapScript;
+    picker.map->spriteName = "old";
+    picker.ShowMap(true);
+    picker.ShowMap(true);
+    // Alone, a chain takes fourteen steps of 0.05 s to wipe the old picture out.
+    seconds(0.45f);
+    EXPECT_EQ(picker.map->spriteName, "map" + toText(MapUI::mapIndex));
+    seconds(1);
+    EXPECT_EQ(picker.map->fillAmount(), 1);
 }
 
 TEST_F(Tabbed, SellsAGunItsUpgradesAndClips)
