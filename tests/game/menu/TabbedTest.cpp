@@ -8,6 +8,7 @@
 #include "game/enemies/modes/GangsterManagerS.h"
 #include "game/enemies/modes/ZombieQModeManager.h"
 #include "game/services/kit/GameImp.h"
+#include "game/ui/menu/dialogs/Parts.h"
 #include "game/ui/menu/tabbed/GiftUI.h"
 #include "game/ui/menu/tabbed/NewPGiftUI.h"
 #include "game/ui/menu/tabbed/pages/EquipUI.h"
@@ -231,6 +232,22 @@ TEST_F(Tabbed, AMapPickerShownAgainDuringAChangeWipesWithTwoChains)
     EXPECT_EQ(picker.map->spriteName, "map" + toText(MapUI::mapIndex));
     seconds(1);
     EXPECT_EQ(picker.map->fillAmount(), 1);
+}
+
+TEST_F(Tabbed, ACoinRefreshRedrawsTheLoadoutButKeepsItsRecommendedGun)
+{
+    tap("BeginButtom");
+    RecommandEquiped& overview = *RecommandEquiped::recommandEquipedScript;
+    ASSERT_EQ(overview.rWpIndex, int(GUNS::AK47));
+    gun(GUNS::AK47).setActive(true);
+    GameR::propManager->getMedical().setCount(7);
+    setCoins(50);
+    EXPECT_EQ(overview.rWpIndex, int(GUNS::AK47));
+    EXPECT_EQ(overview.recommandGunName->text, gun(GUNS::AK47).name);
+    EXPECT_EQ(Parts::find(*overview.props[0], "Num").get<Label>()->text, "7");
+
+    overview.ShowRecommandEquiped(true);
+    EXPECT_EQ(overview.rWpIndex, int(GUNS::AWP));
 }
 
 TEST_F(Tabbed, SellsAGunItsUpgradesAndClips)
