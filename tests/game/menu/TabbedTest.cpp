@@ -8,6 +8,7 @@
 #include "game/enemies/modes/GangsterManagerS.h"
 #include "game/enemies/modes/ZombieQModeManager.h"
 #include "game/services/kit/GameImp.h"
+#include "game/ui/framework/Selectable.h"
 #include "game/ui/menu/dialogs/Parts.h"
 #include "game/ui/menu/tabbed/GiftUI.h"
 #include "game/ui/menu/tabbed/NewPGiftUI.h"
@@ -248,6 +249,21 @@ TEST_F(Tabbed, ACoinRefreshRedrawsTheLoadoutButKeepsItsRecommendedGun)
 
     overview.ShowRecommandEquiped(true);
     EXPECT_EQ(overview.rWpIndex, int(GUNS::AWP));
+}
+
+TEST_F(Tabbed, TheWeaponsPageChangesNothingForAPositionThatNamesNoGun)
+{
+    tap("0Weapon");
+    WeaponUI& page = *WeaponUI::weaponUIScript;
+    const std::vector<Ref<Object>>& entries = page.wpInsArray.all();
+    ASSERT_TRUE(entries.front()->get<Selectable>()->selected());
+    const std::string name = page.wpName->text;
+    page.curSelectedGun = int(entries.size());
+    gun(GUNS::AWP).setActive(true);
+    setCoins(50);
+    EXPECT_TRUE(entries.front()->get<Selectable>()->selected());
+    EXPECT_TRUE(Parts::find(*entries[int(GUNS::AWP)], "Lock").activeSelf());
+    EXPECT_EQ(page.wpName->text, name);
 }
 
 TEST_F(Tabbed, SellsAGunItsUpgradesAndClips)
