@@ -352,6 +352,14 @@ TEST_F(Tabbed, EachGiftIsTakenOnce)
     EXPECT_EQ(GameR::gameState, GameState::WEAPON);
 }
 
+TEST_F(Tabbed, TheNewPlayerGrantHidesItsButtonBeforeTheNextFrame)
+{
+    const Object& button = *NewPGiftUI::newpGiftUIScript->libaoObj;
+    ASSERT_TRUE(button.activeSelf());
+    NewPGiftUI::newpGiftUIScript->getNewPGiftRet();
+    EXPECT_FALSE(button.activeSelf());
+}
+
 TEST_F(Tabbed, AMatchOffersTheGunAndTheGiftByButtonOrKey)
 {
     enterMatch(GameMode::CompetitiveMode);
