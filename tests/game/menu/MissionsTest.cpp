@@ -133,6 +133,24 @@ TEST_F(Missions, ShowingTheSkillSliderKeepsTheSkill)
     }
 }
 
+TEST_F(Missions, TheSkillCaptionShowsTheSkillThatWillBePlayed)
+{
+    open();
+    tapAll({"PlayBtn", "01CompetitiveBtn"});
+    MissionPage& page = StoreFps1::storeScript->missions;
+    const Label& caption = *Parts::find(*page.gangsterAndAiSet, "AiSliderRow/Value").get<Label>();
+    page.eAiSlider->setValue(0.496f);
+    EXPECT_EQ(GangsterQModeManager::ai, 49);
+    EXPECT_EQ(caption.text, "49");
+    StoreFps1::storeScript->ShowLevel(false);
+    EXPECT_EQ(caption.text, "49");
+
+    // The slider cannot hold this one exactly.
+    GangsterQModeManager::ai = 53;
+    StoreFps1::storeScript->ShowLevel(false);
+    EXPECT_EQ(caption.text, "53");
+}
+
 TEST_F(Missions, TheMainMenuAnswersOnlyItsOwnButtons)
 {
     open();
