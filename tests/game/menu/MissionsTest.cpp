@@ -1,6 +1,8 @@
 #include "MenuSetTest.h"
+#include "content/ui/Kit.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/Prefs.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "game/enemies/modes/BreakBombModeManager.h"
 #include "game/enemies/modes/GangsterManagerS.h"
@@ -9,6 +11,7 @@
 #include "game/services/kit/GameImp.h"
 #include "game/ui/menu/dialogs/Parts.h"
 #include "game/ui/menu/missions/LevelInfoFps1.h"
+#include "game/ui/menu/missions/MenuFps1.h"
 #include "game/ui/menu/missions/StoreFps1.h"
 
 namespace kf {
@@ -127,6 +130,38 @@ TEST_F(Missions, ShowingTheSkillSliderKeepsTheSkill)
         GangsterQModeManager::ai = ai;
         StoreFps1::storeScript->ShowLevel(false);
         EXPECT_EQ(GangsterQModeManager::ai, ai);
+    }
+}
+
+TEST_F(Missions, TheSkillCaptionShowsTheSkillThatWillBePlayed)
+{
+    open();
+    tapAll({"PlayBtn", "01CompetitiveBtn"});
+    MissionPage& page = StoreFps1::storeScript->missions;
+    const Label& caption = *Parts::find(*page.gangsterAndAiSet, "AiSliderRow/Value").get<Label>();
+    page.eAiSlider->setValue(0.496f);
+    EXPECT_EQ(GangsterQModeManager::ai, 49);
+    EXPECT_EQ(caption.text, "49");
+    StoreFps1::storeScript->ShowLevel(false);
+    EXPECT_EQ(caption.text, "49");
+
+    // The slider cannot hold this one exactly.
+    GangsterQModeManager::ai = 53;
+    StoreFps1::storeScript->ShowLevel(false);
+    EXPECT_EQ(caption.text, "53");
+}
+
+TEST_F(Missions, TheMainMenuAnswersOnlyItsOwnButtons)
+{
+    open();
+    Object& menu = *MenuFps1::menuScript->menuFps1;
+    for (const char* stranger : {"LevelBtn", "weaponBtn", "rankBtn", "CoinsBtn"}) {
+        Button& button = content::kit::button(menu, stranger, "", {0, 0});
+        button.onClick = [] { MenuFps1::menuScript->OnClick(); };
+        tap(stranger);
+        EXPECT_EQ(GameR::gameState, GameState::MENU) << stranger;
+        EXPECT_TRUE(menu.activeSelf()) << stranger;
+        button.object().destroy();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/loading/Loading.h"
 #include "game/enemies/modes/GangsterManagerS.h"
 #include "game/services/kit/GameImp.h"
+#include "game/ui/framework/BtnClick.h"
 #include "game/ui/match/OverUI.h"
 #include "game/ui/menu/dialogs/DefenseUI.h"
 #include "game/ui/menu/dialogs/Shop.h"
@@ -15,6 +16,7 @@
 #include "game/ui/menu/dialogs/WpRecommend.h"
 #include "game/ui/menu/store/Exit.h"
 #include "game/ui/menu/store/GuideMenu.h"
+#include "game/ui/menu/store/LevelS.h"
 #include "game/ui/menu/store/Menu.h"
 #include "game/ui/menu/store/RecommendUI.h"
 #include "support/GameTest.h"
@@ -386,6 +388,24 @@ TEST_F(StoreTest, LoadoutSellsItsGunAndLeadsBackOrIntoTheMatch)
     loadout.Show(true);
     tap("Play");
     awaitScene("map1");
+}
+
+TEST_F(StoreTest, AResponseGivenNoNameAnswersTheButtonLastRecorded)
+{
+    openStore();
+    const auto press = [](const char* button, const std::function<void()>& response) {
+        BtnClick::btnname = button;
+        response();
+        return GameR::gameState;
+    };
+    EXPECT_EQ(press("Set", [] { Store::storeScript->StoreBtnResponse(); }), GameState::SET);
+    EXPECT_EQ(press("TabMap", [] { Store::storeScript->StoreBtnResponse(); }), GameState::MAP);
+    tap("Map1");
+    EXPECT_EQ(press("Back", [] { LevelS::levelScript->LevelBtnResponse(); }), GameState::MAP);
+    RecommendUI::recommendUIScript->Show(true);
+    EXPECT_EQ(press("Weapon", [] { RecommendUI::recommendUIScript->ResponseRecommendUIBtn(); }), GameState::WEAPON);
+    Exit::exitScript->ShowExit(true, true);
+    EXPECT_EQ(press("Close", [] { Exit::exitScript->ResponseExitBtn(); }), GameState::WEAPON);
 }
 
 TEST_F(StoreTest, EntriesWithoutAButtonStillWork)

@@ -1,5 +1,6 @@
 #include "MenuSetTest.h"
 #include "desktop/KeysAndMouse.h"
+#include "engine/platform/Text.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
@@ -7,6 +8,8 @@
 #include "game/enemies/modes/GangsterManagerS.h"
 #include "game/enemies/modes/ZombieQModeManager.h"
 #include "game/services/kit/GameImp.h"
+#include "game/ui/framework/Selectable.h"
+#include "game/ui/menu/dialogs/Parts.h"
 #include "game/ui/menu/tabbed/GiftUI.h"
 #include "game/ui/menu/tabbed/NewPGiftUI.h"
 #include "game/ui/menu/tabbed/pages/EquipUI.h"
@@ -219,6 +222,50 @@ TEST_F(Tabbed, ALockedMapIsShownButNotChosen)
     EXPECT_EQ(GameR::mapManager->curUnlockMap->index, 2);
 }
 
+TEST_F(Tabbed, AMapPickerShownAgainDuringAChangeWipesWithTwoChains)
+{
+    MapUI& picker = *MapUI::mapScript;
+    picker.map->spriteName = "old";
+    picker.ShowMap(true);
+    picker.ShowMap(true);
+    // Alone, a chain takes fourteen steps of 0.05 s to wipe the old picture out.
+    seconds(0.45f);
+    EXPECT_EQ(picker.map->spriteName, "map" + toText(MapUI::mapIndex));
+    seconds(1);
+    EXPECT_EQ(picker.map->fillAmount(), 1);
+}
+
+TEST_F(Tabbed, ACoinRefreshRedrawsTheLoadoutButKeepsItsRecommendedGun)
+{
+    tap("BeginButtom");
+    RecommandEquiped& overview = *RecommandEquiped::recommandEquipedScript;
+    ASSERT_EQ(overview.rWpIndex, int(GUNS::AK47));
+    gun(GUNS::AK47).setActive(true);
+    GameR::propManager->getMedical().setCount(7);
+    setCoins(50);
+    EXPECT_EQ(overview.rWpIndex, int(GUNS::AK47));
+    EXPECT_EQ(overview.recommandGunName->text, gun(GUNS::AK47).name);
+    EXPECT_EQ(Parts::find(*overview.props[0], "Num").get<Label>()->text, "7");
+
+    overview.ShowRecommandEquiped(true);
+    EXPECT_EQ(overview.rWpIndex, int(GUNS::AWP));
+}
+
+TEST_F(Tabbed, TheWeaponsPageChangesNothingForAPositionThatNamesNoGun)
+{
+    tap("0Weapon");
+    WeaponUI& page = *WeaponUI::weaponUIScript;
+    const std::vector<Ref<Object>>& entries = page.wpInsArray.all();
+    ASSERT_TRUE(entries.front()->get<Selectable>()->selected());
+    const std::string name = page.wpName->text;
+    page.curSelectedGun = int(entries.size());
+    gun(GUNS::AWP).setActive(true);
+    setCoins(50);
+    EXPECT_TRUE(entries.front()->get<Selectable>()->selected());
+    EXPECT_TRUE(Parts::find(*entries[int(GUNS::AWP)], "Lock").activeSelf());
+    EXPECT_EQ(page.wpName->text, name);
+}
+
 TEST_F(Tabbed, SellsAGunItsUpgradesAndClips)
 {
     setCoins(12'777);
@@ -303,6 +350,14 @@ TEST_F(Tabbed, EachGiftIsTakenOnce)
     EXPECT_FALSE(reachable("LiBao") || reachable("NewPLiBao"));
     tapAll({"CoinsBtn", "Close"});
     EXPECT_EQ(GameR::gameState, GameState::WEAPON);
+}
+
+TEST_F(Tabbed, TheNewPlayerGrantHidesItsButtonBeforeTheNextFrame)
+{
+    const Object& button = *NewPGiftUI::newpGiftUIScript->libaoObj;
+    ASSERT_TRUE(button.activeSelf());
+    NewPGiftUI::newpGiftUIScript->getNewPGiftRet();
+    EXPECT_FALSE(button.activeSelf());
 }
 
 TEST_F(Tabbed, AMatchOffersTheGunAndTheGiftByButtonOrKey)

@@ -15,6 +15,7 @@
 #include "game/player/camera/CameraKick.h"
 #include "game/player/weapons/PlayerWeapons.h"
 #include "game/player/weapons/WeaponBehavior.h"
+#include "game/ui/framework/BtnClick.h"
 #include "game/ui/match/ContinueUI.h"
 #include "game/ui/match/FreeMOrGUI.h"
 #include "game/ui/match/GuidePlay.h"
@@ -27,6 +28,7 @@
 #include "game/ui/match/SupplyPopUps.h"
 #include "game/ui/menu/dialogs/DefenseUI.h"
 #include "game/ui/menu/dialogs/WpRecommend.h"
+#include "game/ui/menu/dialogs/WpRecommend2.h"
 #include "support/GameTest.h"
 
 namespace kf {
@@ -356,12 +358,45 @@ TEST_F(MatchScreensTest, EveryOfferAndServiceButtonShowsSomethingAndLeadsBack)
     GameManagerR::rewardCoins = 70;
     OverUI::EndMatch(true, 0);
     tap("HostClose");
-    visit({"RateBtn", "ShareBtn", "RankBtn", "MoreBtn", "WpReco"});
+    visit({"RateBtn", "ShareBtn", "RankBtn", "MoreBtn"});
 
     const int coins = profile().getCoins();
     tap("GetFreeCoins");
     watchVideo();
     EXPECT_EQ(profile().getCoins(), coins + 5 * 70);
+}
+
+TEST_F(MatchScreensTest, TheResultAdvertisesAGunOnlyWhenAnOfferOverItCloses)
+{
+    enterMatch();
+    OverUI::EndMatch(true, 0);
+    EXPECT_TRUE(shows("YOU WIN!"));
+    EXPECT_FALSE(reachable("WpReco"));
+    tap("RestartBtn");
+    OverUI::EndMatch(false, 0);
+    EXPECT_TRUE(shows("YOU FAIL"));
+    EXPECT_FALSE(reachable("WpReco"));
+
+    WpRecommend::wpRecommendScript->Show(true, GUNS::AK47);
+    tap("Close");
+    const GUNS advertised = OverUI::overUIScript->wpRecommend2->curGun;
+    EXPECT_NE(advertised, GUNS::NULL_);
+    tap("WpReco");
+    EXPECT_EQ(GameR::gameState, GameState::WPRECOMMEND);
+    EXPECT_EQ(WpRecommend::wpRecommendScript->curGun, advertised);
+}
+
+TEST_F(MatchScreensTest, AResponseGivenNoNameAnswersTheButtonLastRecorded)
+{
+    enterMatch();
+    BtnClick::btnname = "Jump";
+    hud().PlayBtnResponse();
+    EXPECT_TRUE(hud().bJump);
+
+    OverUI::EndMatch(false, 0);
+    BtnClick::btnname = "CtnBtn";
+    OverResultUI::overResultUIScript->ResponseBtn();
+    EXPECT_EQ(GameR::gameState, GameState::CONTINUE);
 }
 
 TEST_F(MatchScreensTest, EachModeShowsAndBooksItsOwnMatchOnly)

@@ -10,9 +10,15 @@
 #include "game/ui/framework/PanelAll.h"
 #include "support/GameTest.h"
 
+#include <gmock/gmock.h>
+
 namespace kf {
 
 namespace {
+
+using testing::Contains;
+using testing::Not;
+using testing::StartsWith;
 
 class Services : public GameTest {
 protected:
@@ -206,6 +212,26 @@ TEST_F(Services, ADestroyedInterstitialIsReplacedAndTestModeShowsNone)
     EXPECT_EQ(overlay(), "");
     buttons.FullAdsBtn();
     EXPECT_EQ(overlay(), "interstitial");
+}
+
+TEST_F(Services, TheInterstitialThatReplacesAShownOneAnswersOnlyAFailureToLoad)
+{
+    settle();
+    std::vector<std::string> lines;
+    Log::setVerbose(true);
+    Log::setListener([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    ZelbrookADsController& ads = *ZelbrookADsController::Instance();
+    ads.DestroyInterstitial();
+    ads.ShowInterstitial();
+    seconds(1);
+    ads.ShowInterstitial();
+    ASSERT_EQ(overlay(), "interstitial");
+    tap("HostClose");
+    ads.ShowRewarded();
+    tap("HostClose");
+    EXPECT_THAT(lines, Contains(StartsWith("Rewarded video opening")));
+    EXPECT_THAT(lines, Not(Contains(StartsWith("Interstitial"))));
+    Log::setListener({});
 }
 
 TEST_F(Services, WithoutTheStoreApplicationItsPagesOpenAsAddresses)

@@ -90,11 +90,8 @@ void addOpposition(StoreFps1& store, Object& sheet, Box box)
 
     const Gauge skill = settingRow(root, "AiSlider", "Enemy skill", box.row(1, 2).at(), box.width());
     page.eAiSlider = skill.bar;
-    skill.value.text = "0";
-    skill.bar.onChange = [&store, &page, value = Ref(skill.value)] {
-        store.AiSliderChange();
-        value->text = toText(int(std::lround(page.eAiSlider->value() * 100)));
-    };
+    page.eAiLevel = skill.value;
+    skill.bar.onChange = [&store] { store.AiSliderChange(); };
 }
 
 /// Until a mode is chosen.

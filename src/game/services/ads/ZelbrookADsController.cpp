@@ -65,12 +65,14 @@ void ZelbrookADsController::useTestUnits()
     rewardedVideoID = MobileAds::get().testUnit(AdKind::RewardedVideo);
 }
 
-void ZelbrookADsController::requestInterstitial(bool againWhenClosed)
+void ZelbrookADsController::requestInterstitial(bool allEvents)
 {
     interstitial = MobileAds::get().create(AdKind::Interstitial);
-    interstitial->onEvent = [againWhenClosed](AdEvent event, std::string_view detail) {
+    interstitial->onEvent = [allEvents](AdEvent event, std::string_view detail) {
+        if (!allEvents && event != AdEvent::FailedToLoad)
+            return;
         logEvent("Interstitial", event, detail);
-        if (_instance && (event == AdEvent::FailedToLoad || (event == AdEvent::Closed && againWhenClosed)))
+        if (_instance && (event == AdEvent::FailedToLoad || event == AdEvent::Closed))
             _instance->requestInterstitial(true);
     };
     interstitial->load(interstitialAU);

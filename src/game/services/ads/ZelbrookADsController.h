@@ -36,7 +36,8 @@ private:
     int order() const override { return Order::Services; }
     void onCreate() override;
     void useTestUnits();
-    void requestInterstitial(bool againWhenClosed);
+    /// With `allEvents` false it answers only a failure to load: the one that replaces a shown interstitial.
+    void requestInterstitial(bool allEvents);
     void requestRewardedVideo();
 
     static inline Ref<ZelbrookADsController> _instance;

@@ -12,7 +12,8 @@ namespace kf {
 class BtnClick : public Component {
 public:
     static inline std::string btnName;
-    /// What responses read. Writing it stands in for a press.
+    /// What responses read, and what one that takes a name answers when it is given none. Writing it stands in for a
+    /// press.
     static inline std::string btnname;
     /// A response clears it to silence its click.
     static inline bool enableClick = true;

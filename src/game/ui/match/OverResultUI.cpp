@@ -12,7 +12,7 @@ namespace kf {
 
 OverResultUI::OverResultUI()
 {
-    BtnClick::route(GameState::OVERRESULT, *this, [this] { ResponseBtn(BtnClick::btnname); });
+    BtnClick::route(GameState::OVERRESULT, *this, [this] { ResponseBtn(); });
 }
 
 void OverResultUI::onStart()

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Object.h"
 #include "game/core/Order.h"
+#include "game/ui/framework/BtnClick.h"
 
 namespace kf {
 
@@ -16,7 +17,7 @@ public:
 
     /// The result and the reason travel with the gate's call but change nothing: the game-over panel reads them itself.
     void Show(bool show, bool win = false, int reason = 0);
-    void ResponseBtn(std::string_view name);
+    void ResponseBtn(std::string_view name = BtnClick::btnname);
     /// Goes on after an interstitial.
     void ShowCtnBtn();
 

@@ -99,7 +99,6 @@ void OverUI::ShowOverWait()
         bookMatch();
     qOver->setActive(true);
     qOver->getInChildren<Tween>()->replay();
-    wpRecommend2->Show(true, GUNS::NULL_);
     PlayRateFps1::playRateScript->showIfDue();
     ZelbrookADsController::Instance()->ShowSmartBanner();
 }

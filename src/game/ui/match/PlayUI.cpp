@@ -43,7 +43,7 @@ bool holdsNoGrenade()
 
 PlayUI::PlayUI()
 {
-    BtnClick::route(GameState::GAMEPLAY, *this, [this] { PlayBtnResponse(BtnClick::btnname); });
+    BtnClick::route(GameState::GAMEPLAY, *this, [this] { PlayBtnResponse(); });
 }
 
 void PlayUI::onCreate()

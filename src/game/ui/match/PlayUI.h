@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "game/core/Order.h"
 #include "game/core/catalog/GUNS.h"
+#include "game/ui/framework/BtnClick.h"
 #include "game/ui/match/HudCounters.h"
 
 namespace kf {
@@ -44,7 +45,7 @@ public:
 
     /// Showing it also sets the state `GAMEPLAY`.
     void ShowPlay(bool show);
-    void PlayBtnResponse(std::string_view name);
+    void PlayBtnResponse(std::string_view name = BtnClick::btnname);
     void updatePlayData() { counters.refresh(); }
     void StartShowTime();
     void HideYDPanel() { ydPanel->setActive(false); }

@@ -9,6 +9,16 @@
 
 namespace kf {
 
+namespace {
+
+/// The menu's own ways into the store; the store's other buttons are not the menu's.
+bool isStoreButton(std::string_view name)
+{
+    return name == "PlayBtn" || name == "ShopBtn" || name == "SettingBtn";
+}
+
+} // namespace
+
 void MenuFps1::onCreate()
 {
     profile().setBlood(PlayerR::fullBlood);
@@ -40,7 +50,7 @@ void MenuFps1::respond(std::string_view name)
         GameManager::ShareOther();
     else if (name == "RateBtn")
         GameManager::RateGame();
-    else if (StoreFps1::storeScript->openPage(name == "PlayBtn" ? "LevelBtn" : name))
+    else if (isStoreButton(name) && StoreFps1::storeScript->openPage(name == "PlayBtn" ? "LevelBtn" : name))
         menuFps1->setActive(false);
 }
 

@@ -98,11 +98,19 @@ void MissionPage::ShowAiAndECount()
     const int ai = GangsterQModeManager::ai;
     eAiSlider->setValue(float(ai) / highestAi);
     GangsterQModeManager::ai = ai;
+    showAi();
 }
 
 void MissionPage::AiSliderChange()
 {
     GangsterQModeManager::ai = int(eAiSlider->value() * highestAi);
+    showAi();
+}
+
+void MissionPage::showAi() const
+{
+    if (eAiLevel)
+        eAiLevel->text = toText(GangsterQModeManager::ai);
 }
 
 void MissionPage::ShowMapsInfo(bool bSelectedLevel)

@@ -33,6 +33,8 @@ public:
     Ref<Object> gangsterAndAiSet;
     Ref<Label> eCount;
     Ref<Slider> eAiSlider;
+    /// Shows the skill that will be played: a slider between two points plays the lower one.
+    Ref<Label> eAiLevel;
 
     /// Of the level grid, from 0.
     int curPage = 0;
@@ -48,6 +50,7 @@ public:
 
 private:
     void showMaps();
+    void showAi() const;
     void showLevelButton(const Object& button, int number, int reached);
     void chooseMap(int number);
     void chooseLevel(int number);

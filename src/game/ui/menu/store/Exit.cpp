@@ -6,7 +6,7 @@
 
 namespace kf {
 
-Exit::Exit() : Dialog(GameState::EXIT, [this] { ResponseExitBtn(BtnClick::btnname); }) { }
+Exit::Exit() : Dialog(GameState::EXIT, [this] { ResponseExitBtn(); }) { }
 
 void Exit::ShowExit(bool show, bool full)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/framework/BtnClick.h"
 #include "game/ui/framework/Dialog.h"
 
 namespace kf {
@@ -18,7 +19,7 @@ public:
 
     void ShowExit(bool show, bool full);
     void ShowExitLabel();
-    void ResponseExitBtn(std::string_view name);
+    void ResponseExitBtn(std::string_view name = BtnClick::btnname);
 
 private:
     void onCreate() override { exitScript = this; }

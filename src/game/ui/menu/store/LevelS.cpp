@@ -25,7 +25,7 @@ int campaignLevel()
 
 LevelS::LevelS()
 {
-    BtnClick::route(GameState::LEVEL, *this, [this] { LevelBtnResponse(BtnClick::btnname); });
+    BtnClick::route(GameState::LEVEL, *this, [this] { LevelBtnResponse(); });
 }
 
 void LevelS::ShowLevelS(bool show)

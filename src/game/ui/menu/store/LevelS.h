@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/core/GameState.h"
+#include "game/ui/framework/BtnClick.h"
 
 #include <string>
 
@@ -34,7 +35,7 @@ public:
     void ShowLevelS(bool show);
     /// Highlights the level tapped last, or else the highest one reached.
     void ShowLevel(bool bSelectedLevel);
-    void LevelBtnResponse(std::string_view name);
+    void LevelBtnResponse(std::string_view name = BtnClick::btnname);
     static void ShowLoading();
     static Routine loadScene();
 

@@ -22,7 +22,7 @@
 
 namespace kf {
 
-RecommendUI::RecommendUI() : Dialog(GameState::RECOMMANDUI, [this] { ResponseRecommendUIBtn(BtnClick::btnname); }) { }
+RecommendUI::RecommendUI() : Dialog(GameState::RECOMMANDUI, [this] { ResponseRecommendUIBtn(); }) { }
 
 void RecommendUI::Show(bool show)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/catalog/GUNS.h"
+#include "game/ui/framework/BtnClick.h"
 #include "game/ui/framework/Dialog.h"
 
 namespace kf {
@@ -32,7 +33,7 @@ public:
     /// Redraws, for another locked gun if `bRandow`.
     void UpdateRecommand(bool bRandow);
     static void ShowGun(const Object& pictures, GUNS gun, bool show);
-    void ResponseRecommendUIBtn(std::string_view name);
+    void ResponseRecommendUIBtn(std::string_view name = BtnClick::btnname);
     /// One more video was watched for the recommended gun.
     void Reward();
     void ShowLoading();

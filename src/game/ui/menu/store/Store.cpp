@@ -80,19 +80,19 @@ void drawLock(Object& lock, const MapR& map)
 
 Store::Store()
 {
-    routeTab(GameState::MAP, [this](std::string_view name) { MapBtnResponse(name); });
-    routeTab(GameState::WEAPON, [this](std::string_view name) { WeaponBtnResponse(name); });
-    routeTab(GameState::DEFENSE, [this](std::string_view name) { DefenseBtnResponse(name); });
-    routeTab(GameState::SET, [this](std::string_view) { SetBtnResponse(); });
-    routeTab(GameState::SHOP, [this](std::string_view) { ShopBtnResponse(); });
+    routeTab(GameState::MAP, [this] { MapBtnResponse(); });
+    routeTab(GameState::WEAPON, [this] { WeaponBtnResponse(); });
+    routeTab(GameState::DEFENSE, [this] { DefenseBtnResponse(); });
+    routeTab(GameState::SET, [this] { SetBtnResponse(); });
+    routeTab(GameState::SHOP, [this] { ShopBtnResponse(); });
     listen(Messages::RefreshCoins, [this] { UpdateStore(); });
 }
 
-void Store::routeTab(GameState tab, std::function<void(std::string_view)> response)
+void Store::routeTab(GameState tab, std::function<void()> response)
 {
     BtnClick::route(tab, *this, [this, response = std::move(response)] {
-        StoreBtnResponse(BtnClick::btnname);
-        response(BtnClick::btnname);
+        StoreBtnResponse();
+        response();
     });
 }
 

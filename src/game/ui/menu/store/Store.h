@@ -4,6 +4,7 @@
 #include "game/core/GameState.h"
 #include "game/core/Order.h"
 #include "game/core/catalog/GUNS.h"
+#include "game/ui/framework/BtnClick.h"
 
 #include <array>
 #include <string>
@@ -54,7 +55,7 @@ public:
     void closePanels();
     /// Refreshes the header.
     void UpdateStore();
-    int StoreBtnResponse(std::string_view name);
+    int StoreBtnResponse(std::string_view name = BtnClick::btnname);
 
     /// Saves the look settings and loads the current map behind the loading bar.
     static void ShowLoading();
@@ -63,17 +64,17 @@ public:
     static Routine holdMapLoad(std::string* sceneName);
 
     void ShowMap(bool show);
-    void MapBtnResponse(std::string_view name);
+    void MapBtnResponse(std::string_view name = BtnClick::btnname);
 
     void ShowWeapon(bool bShow, bool bSetState);
-    void WeaponBtnResponse(std::string_view name);
+    void WeaponBtnResponse(std::string_view name = BtnClick::btnname);
     /// A video was watched for the gun on show: toward its unlock; for one match with it.
     void RewardWp();
     void TryGun();
     int getClips5Price() const;
 
     void ShowDefense(bool show);
-    void DefenseBtnResponse(std::string_view name);
+    void DefenseBtnResponse(std::string_view name = BtnClick::btnname);
     void RewardDefense();
     int getMedicalPrice() const;
     static int getUpgradePrice();
@@ -93,7 +94,7 @@ private:
     void onCreate() override { storeScript = this; }
     void onFrame() override;
 
-    void routeTab(GameState tab, std::function<void(std::string_view name)> response);
+    void routeTab(GameState tab, std::function<void()> response);
     void answerBackKey();
     void answerService(std::string_view name);
     void redraw();

@@ -35,6 +35,8 @@ void NewPGiftUI::NewPGiftBtnResponse()
 
 void NewPGiftUI::getNewPGiftRet()
 {
+    if (libaoObj)
+        libaoObj->setActive(false);
     if (profile().bGift1)
         return;
     profile().setGift1(true);

@@ -83,14 +83,14 @@ void WeaponUI::ShowWeaponList()
 
 void WeaponUI::ShowWpProperties()
 {
-    for (int i = 0; const Ref<Object>& entry : wpInsArray.all()) {
-        entry->get<Selectable>()->setSelected(i == curSelectedGun);
-        Parts::show(*entry, "Lock", !GameR::weaponManager->weapon(gunAt(i++)).active);
-    }
     const GUNS gun = gunAt(curSelectedGun);
     const WeaponR* weapon = GameR::weaponManager->GetWeapon(gun);
     if (!weapon)
         return;
+    for (int i = 0; const Ref<Object>& entry : wpInsArray.all()) {
+        entry->get<Selectable>()->setSelected(i == curSelectedGun);
+        Parts::show(*entry, "Lock", !GameR::weaponManager->weapon(gunAt(i++)).active);
+    }
 
     wpName->text = weapon->name;
     selectedWp.show(*weapon);

@@ -59,6 +59,7 @@ private:
     /// `NULL_` or beyond it where the table names no weapon.
     GUNS gunAt(int position) const;
     void ShowWeaponList();
+    /// Changes nothing while the position names no weapon.
     void ShowWpProperties();
     /// Highlights the filter button of `qwpType`.
     void SelectTypeBtn();

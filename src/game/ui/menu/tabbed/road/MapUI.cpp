@@ -36,10 +36,8 @@ void MapUI::ShowMapSelf()
         maps.SetCurMapIndex(mapIndex);
     Log::info("GameR.mapManager.SetCurMapIndex:{}", maps.curMapIndex);
 
-    constexpr std::string_view pictureRoutine = "ShowSelectedMap";
     wipe.changeTo(mapIndex);
-    stop(pictureRoutine);
-    start(pictureRoutine, ShowSelectedMap());
+    start("ShowSelectedMap", ShowSelectedMap());
 }
 
 Routine MapUI::ShowSelectedMap()

@@ -25,10 +25,12 @@ public:
     void ShowMapSelf();
     void MapBtnResponse();
     void StartGame();
+    /// Wipes the picture over to the map on show. Each call is a chain of its own, and chains that run together share
+    /// the wipe, which then goes as much faster.
+    Routine ShowSelectedMap();
 
 private:
     void onCreate() override { mapScript = this; }
-    Routine ShowSelectedMap();
 
     PictureWipe wipe;
 };

@@ -31,10 +31,12 @@ std::array<const PropR*, 5> carriedProps()
 
 RecommandEquiped::RecommandEquiped()
 {
-    // A gift can bring guns and props along with its coins.
+    // A gift can bring guns and props along with its coins. The gun on offer stays the one drawn.
     listen(Messages::RefreshCoins, [this] {
-        if (recommandEquipedObj->activeSelf())
-            RERet();
+        if (recommandEquipedObj->activeSelf()) {
+            showOffer();
+            showLoadout();
+        }
     });
 }
 
@@ -49,13 +51,13 @@ void RecommandEquiped::ShowRecommandEquiped(bool bShow)
 
 void RecommandEquiped::RERet()
 {
+    rWpIndex = WeaponRecommend::getRecommendWeaponIndex();
     showOffer();
     showLoadout();
 }
 
 void RecommandEquiped::showOffer()
 {
-    rWpIndex = WeaponRecommend::getRecommendWeaponIndex();
     recommandGunName->object().parent()->setActive(rWpIndex >= 0);
     if (rWpIndex < 0)
         return;

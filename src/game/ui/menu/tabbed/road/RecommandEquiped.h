@@ -26,12 +26,13 @@ public:
     RecommandEquiped();
 
     void ShowRecommandEquiped(bool bShow);
-    /// Redraws the offer and the loadout.
+    /// Draws a gun to recommend, and redraws the offer and the loadout.
     void RERet();
     void RecommandEquipedResponse();
 
 private:
     void onCreate() override { recommandEquipedScript = this; }
+    /// For the gun drawn last.
     void showOffer();
     void showLoadout();
     void addToPressedSlot();
