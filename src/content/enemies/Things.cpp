@@ -49,7 +49,7 @@ void buildCrystal(Object& crystal)
 
     Object& core = crystal.addChild("Core");
     core.setLocalPosition({0, 1.1f, 0});
-    core.layer = Layers::Barrier;
+    core.layer = Layers::World;
     core.add<CapsuleCollider>().setSize(0.55f, 3);
 
     auto& glow = core.add<PointLight>();
