@@ -260,7 +260,7 @@ TEST_F(StoreTest, TrialGunLastsOneMatch)
     EXPECT_TRUE(Store::isTab(GameR::gameState));
 }
 
-TEST_F(StoreTest, ATrialLeftFromThePauseLastsUntilTheNextResult)
+TEST_F(StoreTest, AMatchLeftFromThePauseHasNoOutcomeAndItsTrialLastsUntilTheNextResult)
 {
     openStore();
     tapAll({"WpGift", "Gun3"});
@@ -274,6 +274,7 @@ TEST_F(StoreTest, ATrialLeftFromThePauseLastsUntilTheNextResult)
         tap("HostClose");
     tap("Exit");
     awaitScene("UI2");
+    EXPECT_FALSE(GameR::gameManager->bGameOver) << "a match that is left has no outcome";
     EXPECT_EQ(profile().getCurSelectedSubGun(), GUNS::AK47);
 
     enterMatch();

@@ -68,7 +68,6 @@ void OverUI::EndMatch(bool win, int reason)
 void OverUI::abandonMatch()
 {
     ended = true;
-    GameR::gameManager->SetbGameOver(true);
 }
 
 void OverUI::reopenMatch()

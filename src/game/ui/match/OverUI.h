@@ -39,7 +39,7 @@ public:
     /// The grant of the extra-coins video.
     void Reward();
 
-    /// The player leaves: the match ends without a result.
+    /// The player leaves: nothing can end the match any more, and it has no outcome.
     void abandonMatch();
     /// After a revive the match can end again.
     void reopenMatch();
