@@ -81,6 +81,8 @@ void becomeCorpse(Object& enemy)
 {
     QDT::qdt->showEnemyBlood(0);
     enemy.setTag(Tags::GangstersDeath);
+    // A man who leant to look up or down at the player would fall into the ground or lie above it.
+    enemy.setRotation(lookRotation(flattened(enemy.forward())));
     if (const Ref<NavAgent> agent = enemy.get<NavAgent>()) {
         agent->halt();
         agent->destroy();

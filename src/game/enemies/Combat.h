@@ -19,8 +19,8 @@ void praiseHeadShot();
 int bookReward(int hitedCount);
 /// The same, and also pays and shows it at once.
 void payReward(int hitedCount);
-/// Takes a dead enemy out of the fight: no health bar, no marker, no agent. His hit boxes stay where he falls, so a
-/// shot into the body shows its hit there and does nothing more.
+/// Takes a dead enemy out of the fight: no health bar, no marker, no agent. He stands up straight to fall, and his hit
+/// boxes stay where he falls, so a shot into the body shows its hit there and does nothing more.
 void becomeCorpse(Object& enemy);
 
 /// Draws whether an attack hits, and if it does, hurts `player`, if there is one.

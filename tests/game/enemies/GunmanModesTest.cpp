@@ -117,7 +117,32 @@ TEST_F(GunmanModes, AGunmanWhoLostThePlayerFindsHimAgain)
     placePlayer(behindTheWall);
     hit(gunman.object());
     ASSERT_TRUE(runUntil([&] { return gunman.roleState == RoleState::FindingPlayer; }, 1));
-    EXPECT_TRUE(runUntil([&] { return damageTaken() > 0; }, 60));
+    // Three steps of a search, and then straight for the player. The first is what is left of his hold in the fight,
+    // 10.5 s at most, and the others take 5 s at most.
+    const NavAgent& agent = *gunman.object().get<NavAgent>();
+    EXPECT_TRUE(runUntil([&] { return horizontalDistance(agent.destination(), behindTheWall) < 0.1f; }, 20.5f));
+    EXPECT_TRUE(runUntil([&] { return gunman.roleState == RoleState::Fighting; }, 30));
+}
+
+TEST_F(GunmanModes, AGunmanLeansToAimAtThePlayerAndFallsFlat)
+{
+    Terrorist& gunman = gunmanAt({0, 0, 4});
+    gunman.tAnimIndex.fStandRunWalkOrCrouchShoot = Stance::Stand;
+    hit(gunman.object());
+    seconds(1);
+    ASSERT_EQ(gunman.roleState, RoleState::Fighting);
+    const Vec3 toAimPoint = normalized(Role::towardPlayer->position() - gunman.object().position());
+    ASSERT_GT(toAimPoint.y, 0.3f);
+    const Vec3 figure = gunman.object().find("Figure")->forward();
+    EXPECT_NEAR(figure.y, toAimPoint.y, 0.01f);
+
+    kill(gunman.object());
+    seconds(2);
+    for (const Ref<Collider>& box : gunman.object().getAllInChildren<Collider>()) {
+        const float height = box->object().pose().point(Vec3(0)).y;
+        EXPECT_GT(height, 0) << box->object().name;
+        EXPECT_LT(height, 0.5f) << box->object().name;
+    }
 }
 
 TEST_F(GunmanModes, AKillAfterTheLossPaysNothingAndItsWinWaitsForARevive)
