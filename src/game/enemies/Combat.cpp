@@ -61,8 +61,6 @@ void praiseHeadShot()
 
 int bookReward(int hitedCount)
 {
-    if (OverUI::matchEnded())
-        return 0;
     const int reward = NumericalZombieModeManager::rewardCoins(hitedCount);
     GameManagerR::rewardCoins += reward;
     return reward;
@@ -70,8 +68,6 @@ int bookReward(int hitedCount)
 
 void payReward(int hitedCount)
 {
-    if (OverUI::matchEnded())
-        return;
     const int reward = bookReward(hitedCount);
     profile().addCoins(reward);
     QDT::qdt->ShowCoins(reward);

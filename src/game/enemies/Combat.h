@@ -14,8 +14,8 @@ float hitDamage(bool head);
 /// The health bar and the cry of a man who survives a hit.
 void showWound(float blood);
 void praiseHeadShot();
-/// Adds the reward for a kill that took `hitedCount` hits to the match's total, and returns it. A kill after
-/// the end of the match earns nothing.
+/// Adds the reward for a kill that took `hitedCount` hits to the match's total, and returns it. A kill after the end
+/// of the match earns it too.
 int bookReward(int hitedCount);
 /// The same, and also pays and shows it at once.
 void payReward(int hitedCount);

@@ -145,7 +145,7 @@ TEST_F(GunmanModes, AGunmanLeansToAimAtThePlayerAndFallsFlat)
     }
 }
 
-TEST_F(GunmanModes, AKillAfterTheLossPaysNothingAndItsWinWaitsForARevive)
+TEST_F(GunmanModes, AKillAfterTheLossPaysAtOnceAndItsWinWaitsForARevive)
 {
     Competitive::eCount = 1;
     startMode(GameMode::CompetitiveMode);
@@ -154,8 +154,9 @@ TEST_F(GunmanModes, AKillAfterTheLossPaysNothingAndItsWinWaitsForARevive)
     killAll();
     frames(2);
     EXPECT_FALSE(won());
-    EXPECT_EQ(profile().getCoins(), coins);
-    EXPECT_EQ(GameManagerR::rewardCoins, 0);
+    // One head shot: twice the price of one of the handgun's rounds, at 10 coins each.
+    EXPECT_EQ(profile().getCoins(), coins + 20);
+    EXPECT_EQ(GameManagerR::rewardCoins, 20);
     OverUI::overUIScript->reopenMatch();
     frames(2);
     EXPECT_TRUE(won());

@@ -5,6 +5,7 @@
 #include "game/enemies/modes/ZombieQModeManager.h"
 #include "game/enemies/zombie/Egg.h"
 #include "game/enemies/zombie/ZombieQ.h"
+#include "game/ui/match/OverUI.h"
 #include "game/ui/match/PlayUI.h"
 
 namespace kf {
@@ -40,6 +41,16 @@ TEST_F(ZombieMode, TheTiersComeInTurnAndOnlyABossLeavesABody)
         EXPECT_EQ(won(), tier == ZMB::Boss);
         seconds(3);
     }
+}
+
+TEST_F(ZombieMode, AKillAfterTheLossCountsOnlyTowardTheMatchsCoins)
+{
+    OverUI::EndMatch(false, OverUI::timeUp);
+    const int coins = profile().getCoins();
+    kill(zombie().object());
+    // One head shot: 1.3 times the price of one of the handgun's rounds, at 10 coins each.
+    EXPECT_EQ(GameManagerR::rewardCoins, 13);
+    EXPECT_EQ(profile().getCoins(), coins);
 }
 
 TEST_F(ZombieMode, AKillThatNoShotMadeShowsOnTheCounter)
