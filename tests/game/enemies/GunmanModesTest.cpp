@@ -1,4 +1,5 @@
 #include "Arena.h"
+#include "engine/math/Random.h"
 #include "game/core/campaign/NumericalFactory.h"
 #include "game/enemies/gunman/Terrorist.h"
 #include "game/enemies/modes/BreakBombModeManager.h"
@@ -195,6 +196,32 @@ TEST_F(GunmanModes, HostagesAreRescuedFromWithinReachAndFollow)
 
     standBy(hostage(1), 2);
     EXPECT_TRUE(runUntil(won));
+}
+
+TEST_F(GunmanModes, EachHostageIsPlacedBeforeTheNextPlaceIsDrawn)
+{
+    startMode(GameMode::HostageRescue);
+    Rescue& rescue = *Rescue::hostageRescueModeManager;
+    ASSERT_EQ(rescue.needRescueHostageCount, 2);
+    rescue.hostagesList.clear();
+    constexpr std::uint64_t seed = 11;
+    Random::seed(seed);
+    rescue.CreateHostages();
+
+    // A place among the five, the first hostage's wait for his first cry, and a place among the four left.
+    std::vector<float> places{-12, -6, 0, 6, 12};
+    RandomStream draws(seed);
+    const auto take = [&] {
+        const auto place = places.begin() + draws.integer(0, int(places.size()));
+        const float x = *place;
+        places.erase(place);
+        return x;
+    };
+    const float first = take();
+    draws.real(2, 4.5f);
+    const float second = take();
+    EXPECT_NEAR(hostage(0).object().position().x, first, 0.01f);
+    EXPECT_NEAR(hostage(1).object().position().x, second, 0.01f);
 }
 
 TEST_F(GunmanModes, ARescueCutShortDoesNotReachTheNextMatch)
