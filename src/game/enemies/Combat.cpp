@@ -93,11 +93,13 @@ bool attack(const Ref<Object>& player, float hitChance, float force)
     return hit;
 }
 
-void showTracer(Vec3 muzzle, Vec3 target, bool hit)
+void showTracer(Vec3 muzzle, Vec3 target, bool hit, Miss order)
 {
     if (!hit) {
-        target.y += Random::real(-missSpread, missSpread);
-        target.x += Random::real(-missSpread, missSpread);
+        float& first = order == Miss::HeightFirst ? target.y : target.x;
+        float& second = order == Miss::HeightFirst ? target.x : target.y;
+        first += Random::real(-missSpread, missSpread);
+        second += Random::real(-missSpread, missSpread);
     }
     GamePlayR::gameRes->lineEf.instantiate(muzzle, lookRotation(target - muzzle));
 }

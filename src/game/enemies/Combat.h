@@ -25,8 +25,10 @@ void becomeCorpse(Object& enemy);
 
 /// Draws whether an attack hits, and if it does, hurts `player`, if there is one.
 bool attack(const Ref<Object>& player, float hitChance, float force);
+/// Which of the two offsets of a miss is drawn first: the one on the height, or the one across on x.
+enum class Miss { HeightFirst, AcrossFirst };
 /// A shot that misses goes to a random point near its target.
-void showTracer(Vec3 muzzle, Vec3 target, bool hit);
+void showTracer(Vec3 muzzle, Vec3 target, bool hit, Miss order = Miss::HeightFirst);
 /// How two headings of 0 to 360 degrees are compared: across 0/360 the plain difference is nearly 360.
 enum class Heading { Wrapped, Plain };
 /// One frame's turn towards `direction`. True if the heading hardly changed: the enemy already faces that way.

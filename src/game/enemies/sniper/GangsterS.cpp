@@ -299,7 +299,7 @@ void GangsterS::shoot()
     fireEffect->setRotation(shootPos->rotation());
     fireEffectParticleSystem->play();
     const bool hit = Combat::attack(playerObj, hitPlayRandom, attackforce);
-    Combat::showTracer(fireEffect->position(), towardPlayer->position(), hit);
+    Combat::showTracer(fireEffect->position(), towardPlayer->position(), hit, Combat::Miss::AcrossFirst);
     --bulletsPerClip;
     beginShootTime = Time::now();
     object().send(hasRifle() ? Messages::AK47ShootSound : Messages::GunShootSound);
