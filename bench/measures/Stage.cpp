@@ -73,8 +73,8 @@ void Stage::reinforce(int count)
 {
     GangsterQModeManager& manager = *GangsterQModeManager::gangsterQModeManager;
     while (const int missing = std::max(count - Census::of(manager.gangstersList).alive, 0)) {
-        for (const Vec3& place : MapPoints::draw(MapPoints::below(MapPoints::onMap(MapPoints::Free)), missing))
-            manager.MakeGangsters(place);
+        MapPoints::eachDrawn(MapPoints::below(MapPoints::onMap(MapPoints::Free)), missing,
+                             [&](Vec3 place) { manager.MakeGangsters(place); });
         // Without roles they would stand about.
         manager.fightingGCount = count;
         manager.CheckQGangsters();

@@ -5,7 +5,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Layers.h"
 #include "game/core/Tags.h"
-#include "game/enemies/roles/Upright.h"
 
 namespace kf::content {
 
@@ -49,7 +48,6 @@ Figure::Figure(Object& person, std::string_view modelName)
     : person(person), model(loadModel(modelName)), body(person.addChild("Figure"))
 {
     addModel(body, model);
-    body.add<Upright>();
     body.add<BlobShadow>().radius = shadowRadius * part("Root").localScale().x;
     person.add<NavAgent>();
 }

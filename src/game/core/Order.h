@@ -29,6 +29,6 @@ inline constexpr int CommonUI = 10;
 inline constexpr int AESWComm = 11;
 inline constexpr int GiftUI = 12;
 /// After the enemies have turned.
-inline constexpr int Upright = 10;
+inline constexpr int Strafe = 11;
 
 } // namespace kf::Order

@@ -61,8 +61,6 @@ void praiseHeadShot()
 
 int bookReward(int hitedCount)
 {
-    if (OverUI::matchEnded())
-        return 0;
     const int reward = NumericalZombieModeManager::rewardCoins(hitedCount);
     GameManagerR::rewardCoins += reward;
     return reward;
@@ -70,8 +68,6 @@ int bookReward(int hitedCount)
 
 void payReward(int hitedCount)
 {
-    if (OverUI::matchEnded())
-        return;
     const int reward = bookReward(hitedCount);
     profile().addCoins(reward);
     QDT::qdt->ShowCoins(reward);
@@ -81,6 +77,8 @@ void becomeCorpse(Object& enemy)
 {
     QDT::qdt->showEnemyBlood(0);
     enemy.setTag(Tags::GangstersDeath);
+    // A man who leant to look up or down at the player would fall into the ground or lie above it.
+    enemy.setRotation(lookRotation(flattened(enemy.forward())));
     if (const Ref<NavAgent> agent = enemy.get<NavAgent>()) {
         agent->halt();
         agent->destroy();
@@ -95,11 +93,13 @@ bool attack(const Ref<Object>& player, float hitChance, float force)
     return hit;
 }
 
-void showTracer(Vec3 muzzle, Vec3 target, bool hit)
+void showTracer(Vec3 muzzle, Vec3 target, bool hit, Miss order)
 {
     if (!hit) {
-        target.y += Random::real(-missSpread, missSpread);
-        target.x += Random::real(-missSpread, missSpread);
+        float& first = order == Miss::HeightFirst ? target.y : target.x;
+        float& second = order == Miss::HeightFirst ? target.x : target.y;
+        first += Random::real(-missSpread, missSpread);
+        second += Random::real(-missSpread, missSpread);
     }
     GamePlayR::gameRes->lineEf.instantiate(muzzle, lookRotation(target - muzzle));
 }

@@ -25,15 +25,14 @@ Points below(Ref<Object> node)
     return node ? node->withDescendants() : Points{};
 }
 
-std::vector<Vec3> draw(Points points, int count)
+void eachDrawn(Points points, int count, const std::function<void(Vec3)>& make)
 {
-    std::vector<Vec3> places;
-    while (std::ssize(places) < count && !points.empty()) {
+    for (int made = 0; made < count && !points.empty(); ++made) {
         const auto point = points.begin() + Random::integer(0, int(points.size()));
-        places.push_back((*point)->position());
+        const Vec3 place = (*point)->position();
         points.erase(point);
+        make(place);
     }
-    return places;
 }
 
 } // namespace kf::MapPoints

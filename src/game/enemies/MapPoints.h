@@ -2,6 +2,8 @@
 
 #include "engine/scene/Object.h"
 
+#include <functional>
+
 namespace kf {
 
 using Points = std::vector<Ref<Object>>;
@@ -20,8 +22,9 @@ Ref<Object> onMap(std::string_view name);
 Ref<Object> inArea(std::string_view name);
 /// The node and all below it.
 Points below(Ref<Object> node);
-/// The places of `count` different points, drawn at random; of all of them if there are fewer.
-std::vector<Vec3> draw(Points points, int count);
+/// Makes something at each of `count` different points drawn at random, or at all of them if there are fewer. Each
+/// point is drawn just before its thing is made, so what the making draws comes before the next point.
+void eachDrawn(Points points, int count, const std::function<void(Vec3)>& make);
 
 } // namespace MapPoints
 

@@ -1,4 +1,5 @@
 #include "Arena.h"
+#include "engine/math/Random.h"
 #include "game/core/campaign/NumericalFactory.h"
 #include "game/enemies/gunman/Terrorist.h"
 #include "game/enemies/modes/BreakBombModeManager.h"
@@ -117,10 +118,35 @@ TEST_F(GunmanModes, AGunmanWhoLostThePlayerFindsHimAgain)
     placePlayer(behindTheWall);
     hit(gunman.object());
     ASSERT_TRUE(runUntil([&] { return gunman.roleState == RoleState::FindingPlayer; }, 1));
-    EXPECT_TRUE(runUntil([&] { return damageTaken() > 0; }, 60));
+    // Three steps of a search, and then straight for the player. The first is what is left of his hold in the fight,
+    // 10.5 s at most, and the others take 5 s at most.
+    const NavAgent& agent = *gunman.object().get<NavAgent>();
+    EXPECT_TRUE(runUntil([&] { return horizontalDistance(agent.destination(), behindTheWall) < 0.1f; }, 20.5f));
+    EXPECT_TRUE(runUntil([&] { return gunman.roleState == RoleState::Fighting; }, 30));
 }
 
-TEST_F(GunmanModes, AKillAfterTheLossPaysNothingAndItsWinWaitsForARevive)
+TEST_F(GunmanModes, AGunmanLeansToAimAtThePlayerAndFallsFlat)
+{
+    Terrorist& gunman = gunmanAt({0, 0, 4});
+    gunman.tAnimIndex.fStandRunWalkOrCrouchShoot = Stance::Stand;
+    hit(gunman.object());
+    seconds(1);
+    ASSERT_EQ(gunman.roleState, RoleState::Fighting);
+    const Vec3 toAimPoint = normalized(Role::towardPlayer->position() - gunman.object().position());
+    ASSERT_GT(toAimPoint.y, 0.3f);
+    const Vec3 figure = gunman.object().find("Figure")->forward();
+    EXPECT_NEAR(figure.y, toAimPoint.y, 0.01f);
+
+    kill(gunman.object());
+    seconds(2);
+    for (const Ref<Collider>& box : gunman.object().getAllInChildren<Collider>()) {
+        const float height = box->object().pose().point(Vec3(0)).y;
+        EXPECT_GT(height, 0) << box->object().name;
+        EXPECT_LT(height, 0.5f) << box->object().name;
+    }
+}
+
+TEST_F(GunmanModes, AKillAfterTheLossPaysAtOnceAndItsWinWaitsForARevive)
 {
     Competitive::eCount = 1;
     startMode(GameMode::CompetitiveMode);
@@ -129,8 +155,9 @@ TEST_F(GunmanModes, AKillAfterTheLossPaysNothingAndItsWinWaitsForARevive)
     killAll();
     frames(2);
     EXPECT_FALSE(won());
-    EXPECT_EQ(profile().getCoins(), coins);
-    EXPECT_EQ(GameManagerR::rewardCoins, 0);
+    // One head shot: twice the price of one of the handgun's rounds, at 10 coins each.
+    EXPECT_EQ(profile().getCoins(), coins + 20);
+    EXPECT_EQ(GameManagerR::rewardCoins, 20);
     OverUI::overUIScript->reopenMatch();
     frames(2);
     EXPECT_TRUE(won());
@@ -169,6 +196,32 @@ TEST_F(GunmanModes, HostagesAreRescuedFromWithinReachAndFollow)
 
     standBy(hostage(1), 2);
     EXPECT_TRUE(runUntil(won));
+}
+
+TEST_F(GunmanModes, EachHostageIsPlacedBeforeTheNextPlaceIsDrawn)
+{
+    startMode(GameMode::HostageRescue);
+    Rescue& rescue = *Rescue::hostageRescueModeManager;
+    ASSERT_EQ(rescue.needRescueHostageCount, 2);
+    rescue.hostagesList.clear();
+    constexpr std::uint64_t seed = 11;
+    Random::seed(seed);
+    rescue.CreateHostages();
+
+    // A place among the five, the first hostage's wait for his first cry, and a place among the four left.
+    std::vector<float> places{-12, -6, 0, 6, 12};
+    RandomStream draws(seed);
+    const auto take = [&] {
+        const auto place = places.begin() + draws.integer(0, int(places.size()));
+        const float x = *place;
+        places.erase(place);
+        return x;
+    };
+    const float first = take();
+    draws.real(2, 4.5f);
+    const float second = take();
+    EXPECT_NEAR(hostage(0).object().position().x, first, 0.01f);
+    EXPECT_NEAR(hostage(1).object().position().x, second, 0.01f);
 }
 
 TEST_F(GunmanModes, ARescueCutShortDoesNotReachTheNextMatch)

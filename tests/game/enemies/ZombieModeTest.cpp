@@ -6,6 +6,7 @@
 #include "game/enemies/modes/ZombieQModeManager.h"
 #include "game/enemies/zombie/Egg.h"
 #include "game/enemies/zombie/ZombieQ.h"
+#include "game/ui/match/OverUI.h"
 #include "game/ui/match/PlayUI.h"
 
 namespace kf {
@@ -62,6 +63,16 @@ TEST_F(ZombieMode, TheCrystalHumsAlikeEverywhereWhileTheSoundIsOn)
         frames(1);
         EXPECT_EQ(hums().size(), on ? 1u : 0u) << on;
     }
+}
+
+TEST_F(ZombieMode, AKillAfterTheLossCountsOnlyTowardTheMatchsCoins)
+{
+    OverUI::EndMatch(false, OverUI::timeUp);
+    const int coins = profile().getCoins();
+    kill(zombie().object());
+    // One head shot: 1.3 times the price of one of the handgun's rounds, at 10 coins each.
+    EXPECT_EQ(GameManagerR::rewardCoins, 13);
+    EXPECT_EQ(profile().getCoins(), coins);
 }
 
 TEST_F(ZombieMode, AKillThatNoShotMadeShowsOnTheCounter)

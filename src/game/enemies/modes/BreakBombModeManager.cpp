@@ -21,8 +21,8 @@ void BreakBombModeManager::CreateQGangsters()
 void BreakBombModeManager::CreateBombs()
 {
     const Points points = MapPoints::below(MapPoints::onMap(MapPoints::Objectives));
-    for (const Vec3& place : MapPoints::draw(points, needBreakBombCount))
-        bombsList.push_back(bombPref.instantiate(place));
+    MapPoints::eachDrawn(points, needBreakBombCount,
+                         [this](Vec3 place) { bombsList.push_back(bombPref.instantiate(place)); });
 }
 
 } // namespace kf

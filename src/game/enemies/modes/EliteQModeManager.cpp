@@ -29,8 +29,8 @@ void EliteQModeManager::CreateQGZ()
     const int count = std::min(enemiesLeft(), gzCountOneWave);
     for (const int number : {randomWalkGCount, hideGCount, count})
         Log::info("{}", number);
-    for (const Vec3& place : MapPoints::draw(MapPoints::below(MapPoints::onMap(MapPoints::Free)), count))
-        MakeGAndZ(place);
+    MapPoints::eachDrawn(MapPoints::below(MapPoints::onMap(MapPoints::Free)), count,
+                         [this](Vec3 place) { MakeGAndZ(place); });
 }
 
 void EliteQModeManager::CheckQAndC()

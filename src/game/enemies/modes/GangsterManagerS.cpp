@@ -63,8 +63,8 @@ void GangsterManagerS::makeGangstersWaveDelay()
     GangsterS::ResetGangster();
     clearDieGangsters();
     Log::info("GangstersPoint{}", GameR::mapManager->GetCurMapIndex());
-    for (const Vec3& place : MapPoints::draw(MapPoints::below(MapPoints::inArea(MapPoints::Free)), count))
-        gangster.instantiate(place, Quat());
+    MapPoints::eachDrawn(MapPoints::below(MapPoints::inArea(MapPoints::Free)), count,
+                         [this](Vec3 place) { gangster.instantiate(place, Quat()); });
 }
 
 void GangsterManagerS::clearDieGangsters()

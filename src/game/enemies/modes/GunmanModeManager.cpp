@@ -36,8 +36,7 @@ void GunmanModeManager::CreateQG()
     const Points gPoints = MapPoints::below(MapPoints::onMap(MapPoints::Free));
     if (gPoints.empty())
         return;
-    for (const Vec3& place : MapPoints::draw(gPoints, count))
-        MakeGangsters(place);
+    MapPoints::eachDrawn(gPoints, count, [this](Vec3 place) { MakeGangsters(place); });
     CheckQGangsters();
 }
 

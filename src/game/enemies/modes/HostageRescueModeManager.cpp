@@ -52,8 +52,9 @@ void HostageRescueModeManager::CreateQGangsters()
 void HostageRescueModeManager::CreateHostages()
 {
     const Points points = MapPoints::below(MapPoints::onMap(MapPoints::Objectives));
-    for (const Vec3& place : MapPoints::draw(points, needRescueHostageCount))
+    MapPoints::eachDrawn(points, needRescueHostageCount, [this](Vec3 place) {
         hostagesList.push_back(hostagePref.instantiate(place, Quat()).get<Hostage>());
+    });
 }
 
 void HostageRescueModeManager::CheckAI(const Census& census)

@@ -22,7 +22,7 @@ private:
         Joint thigh, foot;
     };
 
-    int order() const override { return Order::Upright + 1; }
+    int order() const override { return Order::Strafe; }
     void onCreate() override;
     void onFrame() override;
     void onLateFrame() override;

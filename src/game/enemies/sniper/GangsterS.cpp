@@ -199,8 +199,6 @@ void GangsterS::search()
 {
     if (hold.runsOut(3, 5))
         moveTarget = nullptr;
-    // Drawn as in a fight, though a search fires no shot.
-    drawShotInterval();
     walkTo(moveTarget, GangsterClips::of(gFindingPlayer).speed);
     if (checkLineOfSight()) {
         gState = State::Fighting;
@@ -208,6 +206,8 @@ void GangsterS::search()
     }
     if (arrived())
         moveTarget = nullptr;
+    // Drawn as in a fight, though a search fires no shot.
+    drawShotInterval();
 }
 
 void GangsterS::takeQuotaPlace()
@@ -299,7 +299,7 @@ void GangsterS::shoot()
     fireEffect->setRotation(shootPos->rotation());
     fireEffectParticleSystem->play();
     const bool hit = Combat::attack(playerObj, hitPlayRandom, attackforce);
-    Combat::showTracer(fireEffect->position(), towardPlayer->position(), hit);
+    Combat::showTracer(fireEffect->position(), towardPlayer->position(), hit, Combat::Miss::AcrossFirst);
     --bulletsPerClip;
     beginShootTime = Time::now();
     object().send(hasRifle() ? Messages::AK47ShootSound : Messages::GunShootSound);
