@@ -1,8 +1,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/ScreenTexture.h"
 #include "game/core/Layers.h"
 #include "game/player/Range.h"
+#include "game/player/body/ScreenFade.h"
 #include "game/player/movement/Ladder.h"
 #include "game/player/movement/WaterZone.h"
 #include "game/player/weapons/Ironsights.h"
@@ -37,6 +39,20 @@ TEST_F(MatchStartTest, TheGunDipsOnTheFirstFrameOnTheGround)
     EXPECT_NEAR(lowest, deepest, 0.1f * -deepest);
     seconds(0.5f);
     EXPECT_EQ(sights.jumpAmt, 0);
+}
+
+TEST_F(MatchStartTest, TheScreenClearsOverHalfASecondOfGameTime)
+{
+    const Object& fade = rig().player->levelLoadFade->object();
+    const auto darkness = [&] { return fade.get<ScreenTexture>()->color.a; };
+    Time::setScale(0);
+    seconds(1);
+    EXPECT_GT(darkness(), 0.9f) << "a clock stopped at once holds the screen dark";
+    Time::setScale(1);
+    seconds(0.25f);
+    EXPECT_NEAR(darkness(), 0.5f, 0.1f);
+    seconds(0.3f);
+    EXPECT_FALSE(fade.active());
 }
 
 TEST_F(MatchStartTest, TheBodyStartsShortAndRisesToStandingHeightAfterHalfASecond)

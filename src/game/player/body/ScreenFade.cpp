@@ -15,8 +15,7 @@ void ScreenFade::fadeAndReload()
 
 void ScreenFade::onFrame()
 {
-    // In real time, because a match may open with an offer that stops the clock.
-    darkness = moveTowards(darkness, closing ? 1 : 0, Time::realDelta() / duration);
+    darkness = moveTowards(darkness, closing ? 1 : 0, Time::delta() / duration);
     object().get<ScreenTexture>()->color.a = darkness;
     if (closing && darkness == 1)
         Scenes::load(Scenes::activeIndex());

@@ -29,10 +29,7 @@ void CameraKick::onLateFrame()
 
 void CameraKick::followBody()
 {
-    // The body turns only in physics steps, so the sideways bob goes by the head's heading.
-    Object& head = *object().parent();
-    const Vec3 right = angleAxis(head.euler().y, Axis::up) * Axis::right;
-    head.setPosition(playerObj->position() + right * dampOriginX + Axis::up * dampOriginY);
+    object().parent()->setPosition(playerObj->position() + playerObj->right() * dampOriginX + Axis::up * dampOriginY);
 }
 
 void CameraKick::tilt()

@@ -18,21 +18,22 @@ ShellEjection::ShellEjection()
 
 void ShellEjection::onStart()
 {
+    const Ejector& ejector = gunObj->ejector;
     startTime = Time::now();
-    spin();
+    shellRotateUp = ejector.shellRotateUp / (Time::physicsStep * 100);
+    shellRotateSide = ejector.shellRotateSide / (Time::physicsStep * 100);
+    object().get<RigidBody>()->maxAngularSpeed = 100;
+    if (Random::value() < 0.5f)
+        shellRotateUp = -shellRotateUp;
 }
 
 void ShellEjection::spin()
 {
-    const Ejector& ejector = gunObj->ejector;
-    const float up = Random::value() < 0.5f ? -ejector.shellRotateUp : ejector.shellRotateUp;
+    spun = true;
     // Drawn in this order: the spin about the up axis, then about the right axis.
-    const float aboutUp = ejector.shellRotateSide * Random::real(0.1f, 0.175f);
-    const float aboutRight = up * Random::real(0.4f, 0.6f);
-    const Vec3 torque{aboutRight, aboutUp, 0};
-    RigidBody& body = *object().get<RigidBody>();
-    body.maxAngularSpeed = 100;
-    body.addRelativeTorque(torque / (Time::physicsStep * 100));
+    const float aboutUp = shellRotateSide * Random::real(0.1f, 0.175f);
+    const float aboutRight = shellRotateUp * Random::real(0.4f, 0.6f);
+    object().get<RigidBody>()->addRelativeTorque({aboutRight, aboutUp, 0});
 }
 
 void ShellEjection::onFrame()
@@ -45,8 +46,10 @@ void ShellEjection::onFrame()
 void ShellEjection::onStep()
 {
     if (Time::now() > startTime + float(gunObj->ejector.shellDuration))
-        remove();
-    else if (parentState)
+        return remove();
+    if (!spun)
+        spin();
+    if (parentState)
         releaseWhenDue();
 }
 

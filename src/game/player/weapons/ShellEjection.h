@@ -30,6 +30,11 @@ private:
     void remove();
 
     float startTime = 0;
+    /// The gun's spins, scaled to the physics step; the one about the right axis takes its side when the case appears.
+    float shellRotateUp = 0;
+    float shellRotateSide = 0;
+    /// The first physics step has set it spinning.
+    bool spun = false;
     /// It is still with the gun, and has not yet been heard.
     bool parentState = true;
     bool soundState = true;

@@ -183,13 +183,13 @@ void WeaponBehavior::FireOneShot()
     if (PlayUI::playUIScript->bSight)
         PlayUI::playUIScript->ShowWpFromSniper();
     playFireSound();
-    setBulletsLeft(bulletsLeft() - 1);
     ballistics.shoot();
     if (isGrenade())
         start(BomeToReady());
     else
         Clips::replay(modelClips(), Clips::Fire, fireAnimSpeed);
     WeaponKick();
+    setBulletsLeft(bulletsLeft() - 1);
     PlayUI::playUIScript->updatePlayData();
 }
 
