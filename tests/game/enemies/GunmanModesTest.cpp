@@ -193,6 +193,10 @@ TEST_F(GunmanModes, HostagesAreRescuedFromWithinReachAndFollow)
     seconds(8);
     EXPECT_LT(glm::length(hostage(0).object().position()), 2.1f);
     EXPECT_FALSE(won());
+    hostage(0).object().send(Messages::Rescued);
+    EXPECT_EQ(hostage(0).roleState, HostageRoleState::Up);
+    frames(1);
+    EXPECT_EQ(hostage(0).roleState, HostageRoleState::Stand);
 
     standBy(hostage(1), 2);
     EXPECT_TRUE(runUntil(won));
