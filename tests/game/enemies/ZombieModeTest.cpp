@@ -117,6 +117,22 @@ TEST_F(ZombieMode, AnExtraBossMustBeKilledBeforeTheNextWave)
     EXPECT_EQ(zombie().zmb, ZMB::Boss);
 }
 
+TEST_F(ZombieMode, ABossRoarsOnWhenHeLiesDead)
+{
+    Manager::zombieQModeManager->ddd();
+    Object& boss = Manager::zombieQModeManager->zombiesList.back()->object();
+    kill(boss);
+    seconds(1);
+    const auto roars = [&] {
+        for (const Ref<AudioSource>& source : boss.getAllInChildren<AudioSource>()) {
+            if (source->playing() && source->clip.name().starts_with("boss_roar"))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(runUntil(roars, 10));
+}
+
 class EliteZombies : public Arena { };
 
 TEST_F(EliteZombies, ABossStrikesFromAnOrdinaryReachAndLeavesNoBody)
