@@ -19,7 +19,6 @@ struct Tier {
     float health;
     float blow;
     float agentRadius;
-    float reach;
 };
 
 /// What each rank adds, as a share of rank 0's.
@@ -29,9 +28,9 @@ constexpr float blowPerRank = 0.02f;
 const Tier& tierOf(ZMB kind)
 {
     static const Tier tiers[] = {
-        {"zombie", {"people/zombie1", "people/zombie2", "people/zombie3"}, 100, 3, 0.4f, 1.5f},
-        {"brute", {"people/brute1", "people/brute2"}, 220, 5, 0.5f, 1.5f},
-        {"boss", {"people/boss1", "people/boss2"}, 900, 10, 0.7f, 2.5f},
+        {"zombie", {"people/zombie1", "people/zombie2", "people/zombie3"}, 100, 3, 0.4f},
+        {"brute", {"people/brute1", "people/brute2"}, 220, 5, 0.5f},
+        {"boss", {"people/boss1", "people/boss2"}, 900, 10, 0.7f},
     };
     return tiers[int(kind)];
 }
@@ -66,11 +65,9 @@ void buildZombie(Object& creature, ZMB kind, int rank)
     creature.add<ClipPlayer>().addClips(figure.model);
 
     auto& zombie = creature.add<ZombieQ>();
-    zombie.zmb = kind;
     zombie.blood = zombie.fullBlood = tier.health * (1 + healthPerRank * float(rank));
     zombie.defense = 1;
     zombie.attackforce = tier.blow * (1 + blowPerRank * float(rank));
-    zombie.REACHTARGETDISTANCE = tier.reach;
     zombie.headObj = figure.part("Head");
     zombie.layerMask = Layers::Scenery;
 

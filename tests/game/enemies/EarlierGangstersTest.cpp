@@ -8,6 +8,7 @@
 #include "game/enemies/older/GangsterQAnim.h"
 #include "game/enemies/older/GangsterSniperQ.h"
 #include "game/enemies/older/QGangsterSoundController.h"
+#include "game/ui/match/OverUI.h"
 
 namespace kf {
 namespace {
@@ -71,6 +72,21 @@ TEST_F(EarlierGangsters, OneInWaitStandsStillUntilHeSeesThePlayer)
     EXPECT_LT(horizontalDistance(gangster.object().position(), behindTheWall), 0.5f);
     placePlayer(behindTheWall + gangster.object().forward() * 3.f);
     EXPECT_TRUE(runUntil([&] { return gangster.roleState == RoleState::Fighting; }, 2));
+}
+
+TEST_F(EarlierGangsters, AfterTheMatchAFighterWalksOffWithoutTurning)
+{
+    GangsterQ& gangster = spawn<GangsterQ>(GType::GTAK47);
+    frames(1);
+    placePlayer(behindTheWall + gangster.object().forward() * 3.f);
+    gangster.ChangeRoleState(RoleState::Fighting);
+    frames(2);
+    const Ref<NavAgent> agent = gangster.object().get<NavAgent>();
+    ASSERT_EQ(agent->angularSpeed, 0);
+    OverUI::EndMatch(false, 0);
+    frames(2);
+    EXPECT_EQ(gangster.roleState, RoleState::RandomWalk);
+    EXPECT_EQ(agent->angularSpeed, 0);
 }
 
 TEST_F(EarlierGangsters, TheRiflemanHuntsFiresAClipReloadsAndDies)

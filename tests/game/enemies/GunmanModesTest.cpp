@@ -163,6 +163,25 @@ TEST_F(GunmanModes, AKillAfterTheLossPaysAtOnceAndItsWinWaitsForARevive)
     EXPECT_TRUE(won());
 }
 
+TEST_F(GunmanModes, AfterTheMatchAFighterWalksOnWithoutTurningAndKeepsWalkingWhereHeStops)
+{
+    Terrorist& gunman = gunmanAt({-3, 0, 12});
+    hit(gunman.object());
+    frames(1);
+    const Ref<NavAgent> agent = gunman.object().get<NavAgent>();
+    ASSERT_EQ(agent->angularSpeed, 0);
+    OverUI::EndMatch(false, 0);
+    frames(1);
+    EXPECT_EQ(gunman.roleState, RoleState::RandomWalk);
+    EXPECT_EQ(agent->angularSpeed, 0);
+
+    ASSERT_TRUE(
+        runUntil([&] { return horizontalDistance(gunman.object().position(), agent->destination()) <= 0.5f; }, 40));
+    seconds(1);
+    Animator& animator = *gunman.object().get<Animator>();
+    EXPECT_TRUE(animator.inState(0, "Base Layer.walk") || animator.inState(0, "Base Layer.run"));
+}
+
 TEST_F(GunmanModes, OneGunmanGuardsAHostageAndTheNextTakesOver)
 {
     placePlayer({0, 0, -9.8f});
@@ -193,6 +212,10 @@ TEST_F(GunmanModes, HostagesAreRescuedFromWithinReachAndFollow)
     seconds(8);
     EXPECT_LT(glm::length(hostage(0).object().position()), 2.1f);
     EXPECT_FALSE(won());
+    hostage(0).object().send(Messages::Rescued);
+    EXPECT_EQ(hostage(0).roleState, HostageRoleState::Up);
+    frames(1);
+    EXPECT_EQ(hostage(0).roleState, HostageRoleState::Stand);
 
     standBy(hostage(1), 2);
     EXPECT_TRUE(runUntil(won));

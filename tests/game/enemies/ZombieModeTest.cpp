@@ -3,6 +3,7 @@
 #include "engine/widgets/Label.h"
 #include "game/core/GamePlayR.h"
 #include "game/core/GameResR.h"
+#include "game/enemies/modes/EliteQModeManager.h"
 #include "game/enemies/modes/ZombieQModeManager.h"
 #include "game/enemies/zombie/Egg.h"
 #include "game/enemies/zombie/ZombieQ.h"
@@ -114,6 +115,45 @@ TEST_F(ZombieMode, AnExtraBossMustBeKilledBeforeTheNextWave)
     seconds(4);
     ASSERT_EQ(enemies().size(), 1u);
     EXPECT_EQ(zombie().zmb, ZMB::Boss);
+}
+
+TEST_F(ZombieMode, ABossRoarsOnWhenHeLiesDead)
+{
+    Manager::zombieQModeManager->ddd();
+    Object& boss = Manager::zombieQModeManager->zombiesList.back()->object();
+    kill(boss);
+    seconds(1);
+    const auto roars = [&] {
+        for (const Ref<AudioSource>& source : boss.getAllInChildren<AudioSource>()) {
+            if (source->playing() && source->clip.name().starts_with("boss_roar"))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(runUntil(roars, 10));
+}
+
+class EliteZombies : public Arena { };
+
+TEST_F(EliteZombies, ABossStrikesFromAnOrdinaryReachAndLeavesNoBody)
+{
+    GameR::modeManager->curMode = GameMode::EliteMode;
+    ZombieQ* boss = nullptr;
+    for (int i = 0; i < 60 && !boss; ++i) {
+        EliteQModeManager::eliteQModeManager->MakeZombie(Vec3(0, 0, 10));
+        ZombieQ& made = *EliteQModeManager::eliteQModeManager->gzList.back()->object().get<ZombieQ>();
+        if (made.zType == ZType::Boss)
+            boss = &made;
+    }
+    ASSERT_TRUE(boss);
+    frames(1);
+    EXPECT_EQ(boss->zmb, ZMB::Zombie);
+    EXPECT_EQ(boss->REACHTARGETDISTANCE, 1.5f);
+
+    const Ref<Object> body = boss->object();
+    kill(*body);
+    frames(2);
+    EXPECT_FALSE(body);
 }
 
 } // namespace

@@ -27,12 +27,13 @@ void Terrorist::onLateFrame()
 {
     if (GameR::playing()) {
         UpdateRole();
+        shareTurningWithAgent();
     } else if (!GameR::gameManager->bGameOver) {
         return halt();
     } else if (roleState != RoleState::RandomWalk && !dead()) {
+        // Past the match he only walks on to where he was going, and keeps the turning he had.
         ChangeRoleState(RoleState::RandomWalk);
     }
-    shareTurningWithAgent();
     UpdateAnim();
 }
 
@@ -184,8 +185,6 @@ void Terrorist::UpdateAnim()
     case RoleState::RandomWalk:
     case RoleState::SeekHostage:
         walkTo(destination);
-        if (!GameR::playing() && reached())
-            return tLocomotion.DoIdle();
         return animateGait(tAnimIndex.fRandowmWalk);
     case RoleState::FindingPlayer:
         return animateGait(tAnimIndex.fFindingPlayer);

@@ -51,8 +51,8 @@ void Hostage::onLateFrame()
 
 void Hostage::Rescued()
 {
-    if (!bRescued)
-        roleState = HostageRoleState::Up;
+    // One who already follows is set following again by his next frame.
+    roleState = HostageRoleState::Up;
 }
 
 void Hostage::StandComplete()

@@ -54,9 +54,10 @@ void GangsterQ::onLateFrame()
     if (!GameR::playing() && !GameR::gameManager->bGameOver)
         return halt();
     UpdateRole();
-    if (!GameR::playing() && roleState != RoleState::RandomWalk && !dead())
+    if (GameR::playing())
+        shareTurningWithAgent();
+    else if (roleState != RoleState::RandomWalk && !dead())
         ChangeRoleState(RoleState::RandomWalk);
-    shareTurningWithAgent();
 }
 
 void GangsterQ::PlayFightingAi()

@@ -113,7 +113,7 @@ bool Role::loseBlood(bool head)
     return blood <= 0;
 }
 
-void Role::die(bool head, WaveManager& counter)
+void Role::die(bool head, WaveManager& counter, bool cry)
 {
     RoleDIe();
     blood = 0;
@@ -121,6 +121,8 @@ void Role::die(bool head, WaveManager& counter)
         Combat::praiseHeadShot();
     Combat::becomeCorpse(object());
     man = nullptr;
+    if (cry)
+        GamePlayR::gameSoundResPlay->PlayGDie();
     ChangeRoleState(RoleState::Die);
     counter.reportKill(head);
 }
@@ -129,8 +131,7 @@ void Role::takeBullet(bool head)
 {
     if (!loseBlood(head))
         return Combat::showWound(blood);
-    GamePlayR::gameSoundResPlay->PlayGDie();
-    die(head, manager());
+    die(head, manager(), true);
 }
 
 bool Role::attackIsDue() const

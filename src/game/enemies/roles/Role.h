@@ -112,7 +112,8 @@ protected:
     virtual WaveManager& manager() const;
     /// Tells whether the hit was fatal.
     bool loseBlood(bool head);
-    void die(bool head, WaveManager& counter);
+    /// A man cries out as he falls, after his body is laid down and before his death is counted.
+    void die(bool head, WaveManager& counter, bool cry = false);
     /// A man's `Killed`: he cries out when he is hurt and when he dies.
     void takeBullet(bool head);
 

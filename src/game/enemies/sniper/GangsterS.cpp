@@ -84,7 +84,7 @@ void GangsterS::onFrame()
         return;
     DoPlayTime = Time::now();
     playClip();
-    if (GameR::playing() && gState != State::Die) {
+    if (GameR::playing()) {
         move();
         takeQuotaPlace();
     }
@@ -134,6 +134,9 @@ void GangsterS::move()
         towardPlayer = Object::findWithTag(Tags::TowardTo);
     if (!moveTarget)
         moveTarget = randomOf(Random::value() > 0.5f ? gangsterPoints : hidePoints);
+    // The dead still pick where to go, but their agent went with their life.
+    if (gState == State::Die)
+        return;
     man->angularSpeed = Combat::pathTurnSpeed;
 
     switch (gState) {

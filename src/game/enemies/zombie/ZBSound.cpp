@@ -33,8 +33,8 @@ void ZBSound::roarLater()
 
 void ZBSound::ZombieSound()
 {
-    // A boss's corpse stays, and keeps silent.
-    if (!GameR::bSound || zombieQ->dead())
+    // Silent from then on, even once the sound is back. A boss's corpse stays, and roars on.
+    if (!GameR::bSound)
         return;
     zombieAudio.playAnyIfIdle(zombieSound);
     roarLater();
