@@ -132,8 +132,12 @@ TEST_F(Tabbed, FiltersAndSlotsOpenTheirGunsAndProps)
         tapAll({"Weapon1", filter});
         EXPECT_EQ(weapons.wpName->text, first) << filter;
     }
-    weapons.ShowWeapon(QWPType::SHOTGUN);
-    EXPECT_TRUE(weapons.wpInsArray.all().empty());
+    const int coins = profile().getCoins();
+    tapAll({"3Scatter", "Upgrade", "ClipSprite"});
+    expectCoins(coins);
+    EXPECT_TRUE(weapons.wpInsArray.all().empty()) << "no shotgun in the catalog";
+    EXPECT_TRUE(weapons.wpTypeSprites[int(QWPType::SHOTGUN)]->selected());
+    EXPECT_EQ(weapons.wpName->text, "M16") << "the last gun stays shown";
 
     tapAll({"1Equip", "5MainWeapon", "ClipSprite"});
     EXPECT_TRUE(shows("Weapons Not Yet Unlocked Can't Buy Bullets"));
