@@ -384,6 +384,7 @@ TEST_F(MatchScreensTest, TheResultAdvertisesAGunOnlyWhenAnOfferOverItCloses)
     tap("WpReco");
     EXPECT_EQ(GameR::gameState, GameState::WPRECOMMEND);
     EXPECT_EQ(WpRecommend::wpRecommendScript->curGun, advertised);
+    EXPECT_EQ(WpRecommend::wpRecommendScript->recoGun, advertised);
 }
 
 TEST_F(MatchScreensTest, AResponseGivenNoNameAnswersTheButtonLastRecorded)
