@@ -85,6 +85,16 @@ TEST_F(MatchScreensTest, MedicalKitHealsUpToFullAndOtherwiseOffersMore)
     EXPECT_EQ(kits.count, 1 + 5);
 }
 
+TEST_F(MatchScreensTest, HealthLabelShowsTheStoredHealthCutToAWholeNumber)
+{
+    enterMatch();
+    for (const auto& [blood, shown] : {std::pair{57.9f, "57/100"}, {-12.6f, "-12/100"}}) {
+        profile().blood = blood;
+        hud().updatePlayData();
+        EXPECT_EQ(hud().counters.bloodLabel->text, shown) << blood;
+    }
+}
+
 TEST_F(MatchScreensTest, ClipsAreBoughtFiveAtATimeAndGrenadesOfferedInstead)
 {
     enterMatch();
