@@ -108,9 +108,12 @@ TEST_F(StoreTest, TutorialPaysForItselfAndLeadsIntoTheFirstMatch)
     launch();
     const int kitsBefore = kits(), clips = weapon(GUNS::deagle).clips;
     tap("Play");
-    for (const char* button :
-         {"Defense", "BuyM", "Upgrade", "Weapon", "LW8", "BuyClipsButton", "TabMap", "Map1", "Play"}) {
+    const std::pair<const char*, int> steps[] = {{"Defense", 1}, {"BuyM", 2}, {"Upgrade", 2},
+                                                 {"Weapon", 3},  {"LW8", 4},  {"BuyClipsButton", 4},
+                                                 {"TabMap", 5},  {"Map1", 6}, {"Play", 7}};
+    for (const auto& [button, step] : steps) {
         ASSERT_EQ(game->state().buttons, std::vector<std::string>{button});
+        EXPECT_EQ(GuideMenu::guideMenuScript->curGuide, step) << button;
         tap(button);
     }
     awaitScene("map1");
@@ -417,6 +420,8 @@ TEST_F(StoreTest, EntriesWithoutAButtonStillWork)
     Menu::ShowPopDelay();
     tapAll({"Upgrade", "Close"});
     EXPECT_EQ(profile().deflevel(), 1);
+    ASSERT_TRUE(DefenseUI::defenseUIScript->go) << "the effect of the upgrade";
+    EXPECT_EQ(DefenseUI::defenseUIScript->go->parent()->name, "EffectPos");
 
     for (int gun = 0; gun < gunCount; ++gun)
         GameR::weaponManager->SetGunActive(GUNS(gun));

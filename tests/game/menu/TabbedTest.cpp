@@ -3,6 +3,7 @@
 #include "engine/platform/Text.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Slider.h"
 #include "engine/widgets/Sprite.h"
 #include "game/core/GameManagerR.h"
 #include "game/enemies/modes/GangsterManagerS.h"
@@ -132,8 +133,12 @@ TEST_F(Tabbed, FiltersAndSlotsOpenTheirGunsAndProps)
         tapAll({"Weapon1", filter});
         EXPECT_EQ(weapons.wpName->text, first) << filter;
     }
-    weapons.ShowWeapon(QWPType::SHOTGUN);
-    EXPECT_TRUE(weapons.wpInsArray.all().empty());
+    const int coins = profile().getCoins();
+    tapAll({"3Scatter", "Upgrade", "ClipSprite"});
+    expectCoins(coins);
+    EXPECT_TRUE(weapons.wpInsArray.all().empty()) << "no shotgun in the catalog";
+    EXPECT_TRUE(weapons.wpTypeSprites[int(QWPType::SHOTGUN)]->selected());
+    EXPECT_EQ(weapons.wpName->text, "M16") << "the last gun stays shown";
 
     tapAll({"1Equip", "5MainWeapon", "ClipSprite"});
     EXPECT_TRUE(shows("Weapons Not Yet Unlocked Can't Buy Bullets"));
@@ -333,6 +338,21 @@ TEST_F(Tabbed, SeventeenPaymentsBuyADefenseLevelAndTheLastCoinsAreNeverTaken)
     EXPECT_EQ(profile().level, 1);
     EXPECT_TRUE(shows("Not Enough Coins."));
     expectCoins(secondPayment);
+}
+
+TEST_F(Tabbed, PaymentsIntoTheBarSurviveTheGameEndingBeforeOK)
+{
+    constexpr int payment = 61;
+    setCoins(1000);
+    tapAll({"3Nature", "UpgradeBtn"});
+    game->hold("UpgradeHold", 8);
+
+    launch({"--menu", "tabbed", "--ads", "off"});
+    declineGift();
+    expectCoins(1000 - 8 * payment);
+    EXPECT_NEAR(profile().levelUpgrade, 0.48f, 0.001f);
+    tapAll({"3Nature", "UpgradeBtn"});
+    EXPECT_NEAR(UpgradeUI::upgradeUIScript->defenseSlider->value(), 0.48f, 0.001f);
 }
 
 TEST_F(Tabbed, EachGiftIsTakenOnce)

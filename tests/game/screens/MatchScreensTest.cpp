@@ -85,6 +85,16 @@ TEST_F(MatchScreensTest, MedicalKitHealsUpToFullAndOtherwiseOffersMore)
     EXPECT_EQ(kits.count, 1 + 5);
 }
 
+TEST_F(MatchScreensTest, HealthLabelShowsTheStoredHealthCutToAWholeNumber)
+{
+    enterMatch();
+    for (const auto& [blood, shown] : {std::pair{57.9f, "57/100"}, {-12.6f, "-12/100"}}) {
+        profile().blood = blood;
+        hud().updatePlayData();
+        EXPECT_EQ(hud().counters.bloodLabel->text, shown) << blood;
+    }
+}
+
 TEST_F(MatchScreensTest, ClipsAreBoughtFiveAtATimeAndGrenadesOfferedInstead)
 {
     enterMatch();
@@ -384,6 +394,7 @@ TEST_F(MatchScreensTest, TheResultAdvertisesAGunOnlyWhenAnOfferOverItCloses)
     tap("WpReco");
     EXPECT_EQ(GameR::gameState, GameState::WPRECOMMEND);
     EXPECT_EQ(WpRecommend::wpRecommendScript->curGun, advertised);
+    EXPECT_EQ(WpRecommend::wpRecommendScript->recoGun, advertised);
 }
 
 TEST_F(MatchScreensTest, AResponseGivenNoNameAnswersTheButtonLastRecorded)
@@ -402,6 +413,7 @@ TEST_F(MatchScreensTest, AResponseGivenNoNameAnswersTheButtonLastRecorded)
 TEST_F(MatchScreensTest, EachModeShowsAndBooksItsOwnMatchOnly)
 {
     HostageRescueModeManager::curSelectLevel = 3;
+    GangsterManagerS::curSelectLevel = 4;
     GangsterManagerS::gCountKilled_DefaultMode = 9;
     const std::pair<GameMode, bool> hasLevel[] = {{GameMode::HostageRescue, true},
                                                   {GameMode::CompetitiveMode, false},
@@ -412,7 +424,7 @@ TEST_F(MatchScreensTest, EachModeShowsAndBooksItsOwnMatchOnly)
         SCOPED_TRACE(nameOf(mode));
         enterMatch(mode);
         seconds(1.5f);
-        EXPECT_EQ(shows(levels ? "LEVEL 3" : "LEVEL"), levels);
+        EXPECT_TRUE(shows("LEVEL 4")) << "the sniper level, whatever the mode";
         OverUI::EndMatch(true, 0);
         EXPECT_EQ(shows("NEXT LEVEL"), levels);
         EXPECT_EQ(profile().killCount, 0);

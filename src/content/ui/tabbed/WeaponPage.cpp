@@ -17,11 +17,10 @@ constexpr float entryPitch = 76;
 
 void addFilters(WeaponUI& weapons, Box band)
 {
-    // The catalog has no shotguns.
     constexpr std::pair<QWPType, const char*> filters[] = {
         {QWPType::ALLWP, "ALL"},       {QWPType::MAINGUN, "MAIN"},          {QWPType::SUBGUN, "SUB"},
         {QWPType::SNIPERWP, "SNIPER"}, {QWPType::HeavyMachineGun, "HEAVY"}, {QWPType::RIFLEWP, "FIELD"},
-        {QWPType::HANDGUN, "SUPPORT"}};
+        {QWPType::SHOTGUN, "SHOTGUN"}, {QWPType::HANDGUN, "SUPPORT"}};
     const auto [strip, inside] = card(weapons.weaponObj, "Filters", band, 0, Skin::dark);
     for (int i = 0; const auto& [type, title] : filters) {
         const Box cell = inside.column(i++, int(std::size(filters)));

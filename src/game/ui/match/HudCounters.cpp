@@ -79,7 +79,7 @@ void HudCounters::refreshSupplies()
     eggCount->text = times(GameR::propManager->getDecoy().count);
     coinsCount->text = toText(profile().getCoins());
     bloodSlider->setValue(profile().blood / PlayerR::fullBlood);
-    bloodLabel->text = outOf(std::max(int(profile().blood), 0), int(PlayerR::fullBlood));
+    bloodLabel->text = outOf(int(profile().blood), int(PlayerR::fullBlood));
 }
 
 void HudCounters::refreshProgress()

@@ -12,8 +12,8 @@
 #include "game/core/Messages.h"
 #include "game/core/PlayerR.h"
 #include "game/core/sound/GameSoundResPlayR.h"
+#include "game/enemies/modes/GangsterManagerS.h"
 #include "game/player/older/PlayerRManager.h"
-#include "game/ui/match/MatchTally.h"
 
 namespace kf {
 
@@ -55,8 +55,7 @@ void QDT::onFrame()
 
 void QDT::ShowLevel()
 {
-    if (const int* played = MatchTally::playedLevel())
-        ShowLevel(true, *played);
+    ShowLevel(true, GangsterManagerS::curSelectLevel);
 }
 
 void QDT::ShowLevel(bool show, int number)

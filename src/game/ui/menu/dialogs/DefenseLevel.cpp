@@ -36,9 +36,9 @@ std::string avoidText()
     return fmt::format(StringKw::AvoidAd, fmt::format("{:.2f}", (1 - profile().defensePower()) * 100));
 }
 
-void celebrateAt(Object& place)
+Object& celebrateAt(Object& place)
 {
-    Templates::at("Effects/Emitted_PF_05").instantiate(place);
+    return Templates::at("Effects/Emitted_PF_05").instantiate(place);
 }
 
 } // namespace kf::DefenseLevel

@@ -17,7 +17,7 @@ void raise();
 /// The share of damage that the present level stops, in words.
 std::string avoidText();
 /// Plays the upgrade effect, which then removes itself.
-void celebrateAt(Object& place);
+Object& celebrateAt(Object& place);
 
 } // namespace DefenseLevel
 } // namespace kf

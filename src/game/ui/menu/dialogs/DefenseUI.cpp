@@ -52,7 +52,7 @@ void DefenseUI::UpdateData()
 
 void DefenseUI::UpgradeEffect()
 {
-    DefenseLevel::celebrateAt(Parts::find(*root, "bg/BG_Glow_00/EffectPos"));
+    go = DefenseLevel::celebrateAt(Parts::find(*root, "bg/BG_Glow_00/EffectPos"));
 }
 
 void DefenseUI::DefenseBtnResponse()

@@ -11,6 +11,9 @@ public:
     /// The last match: 1 lost, 0 won, -1 before the first.
     static inline int result = -1;
 
+    /// The last upgrade effect.
+    Ref<Object> go;
+
     DefenseUI();
 
     void Show(bool show);

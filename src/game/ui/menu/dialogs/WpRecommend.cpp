@@ -69,6 +69,7 @@ void WpRecommend::openFor(GUNS gun)
     AdsManager::HideBanner();
     AudioManager::Instance->PlayWeapons();
     turnTo(gun);
+    recoGun = gun;
     open();
 }
 

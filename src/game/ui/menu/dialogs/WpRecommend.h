@@ -23,6 +23,8 @@ public:
     static int ShowRandowGun();
 
     GUNS curGun = GUNS::NULL_;
+    /// The gun it was last opened with.
+    GUNS recoGun = GUNS::NULL_;
 
     WpRecommend();
 

@@ -53,10 +53,12 @@ void GuideMenu::setGuidedMenu(bool finished)
 
 void GuideMenu::Show(bool show, int guide, int index)
 {
-    if (show)
+    if (show) {
         open();
-    else
+        curGuide = guide;
+    } else {
         close();
+    }
     ShowGuide(show, guide, index);
 }
 

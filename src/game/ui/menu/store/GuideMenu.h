@@ -21,6 +21,9 @@ public:
 
     static inline Ref<GuideMenu> guideMenuScript;
 
+    /// The step shown last.
+    int curGuide = 0;
+
     GuideMenu();
 
     void Show(bool show, int guide, int index);

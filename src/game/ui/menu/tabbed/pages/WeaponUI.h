@@ -28,7 +28,6 @@ public:
     /// An entry is a `Selectable` with the parts "GunSprite", "GunName" and "Lock".
     Rows wpInsArray;
     Ref<ScrollView> uiScrollView;
-    /// None for a filter that the page leaves out.
     std::array<Ref<Selectable>, filterNames.size()> wpTypeSprites;
 
     GunPicture selectedWp;

@@ -68,8 +68,11 @@ void UpgradeDialog::UpgradeBtnOnPress()
 
     profile().addCoins(-payment);
     defenseSlider->setValue(defenseSlider->value() + barPerPayment);
+    // The coins are saved as they are paid, so the bar they filled is saved with them.
     if (defenseSlider->value() >= 1)
         gainLevel();
+    else
+        saveBar();
     showCost();
     Log::info("ncs:{}", priceOfNextLevel());
     Log::info("defenseSlider:{}", 1 - defenseSlider->value());

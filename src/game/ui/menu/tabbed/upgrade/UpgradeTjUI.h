@@ -26,10 +26,11 @@ public:
     void CloseUT();
     /// Equips the recommended gun and moves on to the next.
     void UnlockWeaponCallback();
+    /// Starts loading the match of the chosen map, once.
+    void loadScene();
 
 private:
     void onCreate() override { upgradeTjUIScript = this; }
-    void loadScene();
 
     bool loading = false;
 };
