@@ -62,6 +62,9 @@ Routine countEvery(float seconds, bool realTime, int* count)
 
 class Scene : public EngineTest {
 protected:
+    /// Without what the last test's objects told as they went.
+    Scene() { story.clear(); }
+
     static Script& script() { return Object::create("script").add<Script>(); }
 };
 

@@ -11,9 +11,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::string besideTheProgram()
+{
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/krenfall";
+}
+
 std::string& assetFolder()
 {
-    static std::string folder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/krenfall";
+    static std::string folder = besideTheProgram();
     return folder;
 }
 
@@ -56,6 +61,11 @@ bool Files::write(const std::string& path, std::span<const std::uint8_t> bytes)
 void Assets::setFolder(std::string folder)
 {
     assetFolder() = std::move(folder);
+}
+
+void Assets::resetFolder()
+{
+    assetFolder() = besideTheProgram();
 }
 
 std::string Assets::path(std::string_view file)

@@ -27,6 +27,8 @@ std::optional<Bytes> read(const std::string& path);
 namespace Assets {
 /// By default `../share/krenfall` from the running program.
 void setFolder(std::string folder);
+/// Back to the default.
+void resetFolder();
 std::string path(std::string_view file);
 bool exists(std::string_view file);
 /// Both throw AssetError.

@@ -39,4 +39,9 @@ void releaseUnusedModels()
     std::erase_if(loadedModels(), [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
+void forgetModels()
+{
+    loadedModels().clear();
+}
+
 } // namespace kf

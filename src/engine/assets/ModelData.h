@@ -138,5 +138,7 @@ std::shared_ptr<const ModelData> loadModel(std::string_view name);
 std::vector<std::shared_ptr<const ModelData>> modelsInMemory();
 /// Forgets the models that nothing holds.
 void releaseUnusedModels();
+/// Forgets them all; those still held stay valid, and the next `loadModel` reads its file again.
+void forgetModels();
 
 } // namespace kf

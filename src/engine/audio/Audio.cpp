@@ -10,16 +10,18 @@
 namespace kf {
 namespace {
 
-std::vector<Ref<AudioListener>> allEars;
-std::unique_ptr<Mixer> openMixer;
-std::future<std::unique_ptr<Mixer>> openingMixer;
-bool isSuspended = false;
+struct State {
+    std::vector<Ref<AudioListener>> allEars;
+    std::unique_ptr<Mixer> openMixer;
+    std::future<std::unique_ptr<Mixer>> openingMixer;
+    bool isSuspended = false;
+} state;
 
 void adopt(std::unique_ptr<Mixer> mixer)
 {
-    openMixer = std::move(mixer);
-    if (openMixer)
-        openMixer->setSuspended(isSuspended);
+    state.openMixer = std::move(mixer);
+    if (state.openMixer)
+        state.openMixer->setSuspended(state.isSuspended);
     else
         Log::warning("There is no sound device: the game runs silent");
 }
@@ -28,74 +30,80 @@ void adopt(std::unique_ptr<Mixer> mixer)
 
 Ref<AudioListener> AudioListener::current()
 {
-    const auto last = std::find_if(allEars.rbegin(), allEars.rend(),
+    const auto last = std::find_if(state.allEars.rbegin(), state.allEars.rend(),
                                    [](const auto& listener) { return listener && listener->running(); });
-    return last == allEars.rend() ? nullptr : *last;
+    return last == state.allEars.rend() ? nullptr : *last;
 }
 
 void AudioListener::onEnable()
 {
-    std::erase_if(allEars, [this](const auto& listener) { return !listener || listener.get() == this; });
-    allEars.emplace_back(this);
+    std::erase_if(state.allEars, [this](const auto& listener) { return !listener || listener.get() == this; });
+    state.allEars.emplace_back(this);
 }
 
 Mixer* Audio::mixer()
 {
-    return openMixer.get();
+    return state.openMixer.get();
 }
 
 void Audio::playAt(AudioClip clip, Vec3 position, float volume)
 {
     // These sounds are short and nothing asks after them, so they are placed once and need no clock.
-    if (!clip || !openMixer)
+    if (!clip || !state.openMixer)
         return;
     Voicing voicing = heardFrom(position, AudioSource::defaultMinDistance, AudioSource::defaultMaxDistance);
     voicing.gain *= volume;
     if (voicing.gain > 0)
-        openMixer->start(clip.file(), 0, voicing);
+        state.openMixer->start(clip.file(), 0, voicing);
 }
 
 void Audio::open(Device device)
 {
     close();
     if (device == Device::Speakers)
-        openingMixer = std::async(std::launch::async, Mixer::openSpeakers);
+        state.openingMixer = std::async(std::launch::async, Mixer::openSpeakers);
     else if (device == Device::Loopback)
         adopt(Mixer::openLoopback());
 }
 
 void Audio::close()
 {
-    if (openingMixer.valid())
-        openingMixer.get();
-    openMixer.reset();
+    if (state.openingMixer.valid())
+        state.openingMixer.get();
+    state.openMixer.reset();
+}
+
+void Audio::reset()
+{
+    close();
+    state = {};
 }
 
 void Audio::setSuspended(bool suspended)
 {
-    isSuspended = suspended;
-    if (openMixer)
-        openMixer->setSuspended(suspended);
+    state.isSuspended = suspended;
+    if (state.openMixer)
+        state.openMixer->setSuspended(suspended);
 }
 
 void Audio::renderLoopback(std::span<float> stereo)
 {
     std::ranges::fill(stereo, 0.f);
-    if (openMixer)
-        openMixer->render(stereo);
+    if (state.openMixer)
+        state.openMixer->render(stereo);
 }
 
 void Audio::releaseUnused()
 {
-    if (openMixer)
-        openMixer->releaseUnused();
+    if (state.openMixer)
+        state.openMixer->releaseUnused();
 }
 
 void Audio::update()
 {
-    if (openingMixer.valid() && openingMixer.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        adopt(openingMixer.get());
-    if (!isSuspended)
+    if (state.openingMixer.valid() && state.openingMixer.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        adopt(state.openingMixer.get());
+    if (!state.isSuspended)
         AudioSource::advanceAll(Time::realDelta());
 }
 

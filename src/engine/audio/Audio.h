@@ -105,6 +105,8 @@ void renderLoopback(std::span<float> stereo);
 void releaseUnused();
 /// Called by the engine, once a frame.
 void update();
+/// Closes the device and forgets the listeners, as a new process has none.
+void reset();
 
 } // namespace Audio
 

@@ -34,14 +34,16 @@ struct Sums {
 
 using Keys = std::bitset<std::size_t(Key::Count)>;
 
-std::vector<FingerEvent> fingerEvents;
-std::vector<KeyEvent> keyEvents;
-Sums gathering, thisFrame;
-std::vector<Touch> fingers;
-Keys keysHeld, keysPressed;
-Vec2 pointer{0};
-Touch lastLifted;
-float lastLiftTime = -repeatTapSeconds;
+struct Feed {
+    std::vector<FingerEvent> fingerEvents;
+    std::vector<KeyEvent> keyEvents;
+    Sums gathering, thisFrame;
+    std::vector<Touch> fingers;
+    Keys keysHeld, keysPressed;
+    Vec2 pointer{0};
+    Touch lastLifted;
+    float lastLiftTime = -repeatTapSeconds;
+} feed;
 
 bool lifted(const Touch& touch)
 {
@@ -50,17 +52,18 @@ bool lifted(const Touch& touch)
 
 void addFinger(const FingerEvent& event, float now)
 {
-    const bool repeats =
-        now - lastLiftTime < repeatTapSeconds && glm::distance(lastLifted.position, event.value) < repeatTapPixels;
-    fingers.push_back({event.fingerId, TouchPhase::Began, event.value, Vec2(0), repeats ? lastLifted.tapCount + 1 : 1});
+    const bool repeats = now - feed.lastLiftTime < repeatTapSeconds
+                         && glm::distance(feed.lastLifted.position, event.value) < repeatTapPixels;
+    feed.fingers.push_back(
+        {event.fingerId, TouchPhase::Began, event.value, Vec2(0), repeats ? feed.lastLifted.tapCount + 1 : 1});
 }
 
 /// False if the event has to wait for the next frame, because its finger has just gone down or up.
 bool apply(const FingerEvent& event, float now)
 {
     using enum FingerEvent::Kind;
-    const auto touch = std::ranges::find(fingers, event.fingerId, &Touch::fingerId);
-    if (touch == fingers.end()) {
+    const auto touch = std::ranges::find(feed.fingers, event.fingerId, &Touch::fingerId);
+    if (touch == feed.fingers.end()) {
         if (event.kind == Down)
             addFinger(event, now);
         return true;
@@ -70,8 +73,8 @@ bool apply(const FingerEvent& event, float now)
 
     if (event.kind == Up || event.kind == Cancel) {
         touch->phase = event.kind == Up ? TouchPhase::Ended : TouchPhase::Canceled;
-        lastLifted = *touch;
-        lastLiftTime = now;
+        feed.lastLifted = *touch;
+        feed.lastLiftTime = now;
         return true;
     }
     const Vec2 movement = event.kind == Slide ? event.value : event.value - touch->position;
@@ -85,27 +88,27 @@ bool apply(const FingerEvent& event, float now)
 
 void updateFingers(float now)
 {
-    std::erase_if(fingers, lifted);
-    for (Touch& touch : fingers) {
+    std::erase_if(feed.fingers, lifted);
+    for (Touch& touch : feed.fingers) {
         touch.phase = TouchPhase::Stationary;
         touch.delta = Vec2(0);
     }
-    std::erase_if(fingerEvents, [&](const FingerEvent& event) { return apply(event, now); });
+    std::erase_if(feed.fingerEvents, [&](const FingerEvent& event) { return apply(event, now); });
 }
 
 void updateKeys()
 {
-    keysPressed.reset();
+    feed.keysPressed.reset();
     Keys changed, waiting;
-    std::erase_if(keyEvents, [&](const KeyEvent& event) {
+    std::erase_if(feed.keyEvents, [&](const KeyEvent& event) {
         const auto key = std::size_t(event.key);
-        if (keysHeld[key] == event.down && !waiting[key])
+        if (feed.keysHeld[key] == event.down && !waiting[key])
             return true;
         waiting[key] = changed[key];
         if (waiting[key])
             return false;
         changed[key] = true;
-        keysHeld[key] = keysPressed[key] = event.down;
+        feed.keysHeld[key] = feed.keysPressed[key] = event.down;
         return true;
     });
 }
@@ -113,54 +116,59 @@ void updateKeys()
 } // namespace
 
 // clang-format off
-std::span<const Touch> Input::touches() { return fingers; }
-bool Input::held(Key key) { return keysHeld[std::size_t(key)]; }
-bool Input::pressed(Key key) { return keysPressed[std::size_t(key)]; }
-Vec2 Input::mousePosition() { return pointer; }
-Vec2 Input::mouseAxes() { return thisFrame.mouseMovement * axisPerPixel; }
-float Input::wheel() { return thisFrame.wheel; }
-std::string_view Input::typedText() { return thisFrame.text; }
+std::span<const Touch> Input::touches() { return feed.fingers; }
+bool Input::held(Key key) { return feed.keysHeld[std::size_t(key)]; }
+bool Input::pressed(Key key) { return feed.keysPressed[std::size_t(key)]; }
+Vec2 Input::mousePosition() { return feed.pointer; }
+Vec2 Input::mouseAxes() { return feed.thisFrame.mouseMovement * axisPerPixel; }
+float Input::wheel() { return feed.thisFrame.wheel; }
+std::string_view Input::typedText() { return feed.thisFrame.text; }
 
-void InputFeed::fingerDown(int id, Vec2 position) { fingerEvents.push_back({FingerEvent::Kind::Down, id, position}); }
-void InputFeed::fingerMove(int id, Vec2 position) { fingerEvents.push_back({FingerEvent::Kind::Move, id, position}); }
-void InputFeed::fingerSlide(int id, Vec2 delta) { fingerEvents.push_back({FingerEvent::Kind::Slide, id, delta}); }
-void InputFeed::fingerUp(int id) { fingerEvents.push_back({FingerEvent::Kind::Up, id}); }
-void InputFeed::wheel(float notches) { gathering.wheel += notches; }
-void InputFeed::text(std::string_view typed) { gathering.text += typed; }
+void InputFeed::fingerDown(int id, Vec2 at) { feed.fingerEvents.push_back({FingerEvent::Kind::Down, id, at}); }
+void InputFeed::fingerMove(int id, Vec2 at) { feed.fingerEvents.push_back({FingerEvent::Kind::Move, id, at}); }
+void InputFeed::fingerSlide(int id, Vec2 delta) { feed.fingerEvents.push_back({FingerEvent::Kind::Slide, id, delta}); }
+void InputFeed::fingerUp(int id) { feed.fingerEvents.push_back({FingerEvent::Kind::Up, id}); }
+void InputFeed::wheel(float notches) { feed.gathering.wheel += notches; }
+void InputFeed::text(std::string_view typed) { feed.gathering.text += typed; }
 // clang-format on
 
 void InputFeed::fingerCancel(int id)
 {
-    std::erase_if(fingerEvents, [id](const FingerEvent& event) { return event.fingerId == id; });
-    fingerEvents.push_back({FingerEvent::Kind::Cancel, id});
+    std::erase_if(feed.fingerEvents, [id](const FingerEvent& event) { return event.fingerId == id; });
+    feed.fingerEvents.push_back({FingerEvent::Kind::Cancel, id});
 }
 
 void InputFeed::key(Key key, bool down)
 {
     if (key != Key::None)
-        keyEvents.push_back({key, down});
+        feed.keyEvents.push_back({key, down});
 }
 
 void InputFeed::mouse(Vec2 position, Vec2 movement)
 {
-    pointer = position;
-    gathering.mouseMovement += movement;
+    feed.pointer = position;
+    feed.gathering.mouseMovement += movement;
 }
 
 void InputFeed::releaseAll()
 {
-    fingerEvents.clear();
-    for (const Touch& touch : fingers)
+    feed.fingerEvents.clear();
+    for (const Touch& touch : feed.fingers)
         fingerCancel(touch.fingerId);
-    keyEvents.clear();
-    keysHeld.reset();
+    feed.keyEvents.clear();
+    feed.keysHeld.reset();
+}
+
+void InputFeed::reset()
+{
+    feed = {};
 }
 
 void InputFeed::beginFrame(float realTime)
 {
     updateFingers(realTime);
     updateKeys();
-    thisFrame = std::exchange(gathering, {});
+    feed.thisFrame = std::exchange(feed.gathering, {});
 }
 
 } // namespace kf

@@ -66,6 +66,8 @@ void text(std::string_view typed);
 
 /// Called by the engine, once a frame.
 void beginFrame(float realTime);
+/// Forgets every finger, key and event, as a new process has none.
+void reset();
 } // namespace InputFeed
 
 } // namespace kf

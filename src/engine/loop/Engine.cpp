@@ -1,13 +1,21 @@
 #include "engine/loop/Engine.h"
 
+#include "engine/assets/Files.h"
 #include "engine/assets/ModelData.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/math/Random.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
@@ -93,6 +101,30 @@ void Engine::shutDown()
     World::clearAll();
     releaseUnusedModels();
     Prefs::close();
+}
+
+void Engine::reset()
+{
+    // First the objects, whose destruction calls may still use all the rest.
+    World::reset();
+    Prefs::reset();
+    Scheduler::reset();
+    Scenes::reset();
+    Templates::reset();
+    Clock::reset();
+    Random::stream() = RandomStream();
+    ParticleSystem::resetRandom();
+    InputFeed::reset();
+    Widgets::reset();
+    Physics::reset();
+    Navigation::reset();
+    Audio::reset();
+    Texture::forgetAll();
+    forgetModels();
+    Assets::resetFolder();
+    Application::reset();
+    Log::reset();
+    preparedActivation = 0;
 }
 
 } // namespace kf

@@ -19,5 +19,10 @@ void idle(float realSeconds);
 bool deliverMessage(std::string_view method, const std::string& text);
 /// Destroys every object and saves the preferences for good.
 void shutDown();
+/// Does that, and puts the engine back as a new process finds it, for a program that runs one game after another, as
+/// the tests do: no scene, template, loaded file, sound device, finger or preference, the clocks at 0, the random
+/// streams at their first seeds, the log quiet with no error counted, and the host's settings and asset folder as
+/// they were declared.
+void reset();
 
 } // namespace kf::Engine

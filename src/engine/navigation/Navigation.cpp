@@ -36,4 +36,9 @@ void Navigation::update()
     Crowd::instance().update(Time::delta());
 }
 
+void Navigation::reset()
+{
+    Crowd::instance() = {};
+}
+
 } // namespace kf

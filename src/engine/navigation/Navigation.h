@@ -29,6 +29,8 @@ std::vector<Vec3> findPath(Vec3 from, Vec3 to);
 
 /// Called by the engine: moves the agents.
 void update();
+/// Forgets the agents and whose route is planned next, as in a new process.
+void reset();
 } // namespace Navigation
 
 } // namespace kf

@@ -20,6 +20,11 @@ void Physics::ignoreLayerCollision(int layerA, int layerB)
     ignoredLayers.at(layerB) |= maskOf(layerA);
 }
 
+void Physics::reset()
+{
+    ignoredLayers = {};
+}
+
 LayerMask Physics::collisionMask(int layer)
 {
     return ~ignoredLayers.at(layer);

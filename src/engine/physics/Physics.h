@@ -60,6 +60,8 @@ std::optional<Hit> capsuleCast(Vec3 a, Vec3 b, float radius, Vec3 direction, flo
 void ignoreLayerCollision(int layerA, int layerB);
 /// The layers that `layer` collides with.
 LayerMask collisionMask(int layer);
+/// Every layer collides with every other again, as in a new process.
+void reset();
 
 /// Called by the engine. `beginSteps` puts the bodies' objects back on their true poses for the step calls, `step`
 /// simulates and delivers contacts, and `interpolate` moves the objects `fraction` of the way through the last step.

@@ -26,6 +26,8 @@ struct Application {
     static inline bool quitRequested = false;
 
     static void quit() { quitRequested = true; }
+    /// Puts these and the screen back as the program began.
+    static void reset();
 };
 
 } // namespace kf

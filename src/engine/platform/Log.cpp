@@ -11,9 +11,12 @@ using Sink = spdlog::sinks::stdout_sink_base<spdlog::details::console_mutex>;
 
 /// Taken before a program can point `stderr` elsewhere.
 std::FILE* const standardError = stderr;
-bool isVerbose = false;
-int errors = 0;
-std::function<void(Level, std::string_view)> currentListener;
+
+struct State {
+    bool verbose = false;
+    int errors = 0;
+    std::function<void(Level, std::string_view)> listener;
+} state;
 
 spdlog::logger makeLogger()
 {
@@ -26,12 +29,12 @@ spdlog::logger makeLogger()
 
 void setVerbose(bool verbose)
 {
-    isVerbose = verbose;
+    state.verbose = verbose;
 }
 
 bool verbose()
 {
-    return isVerbose;
+    return state.verbose;
 }
 
 void write(Level level, std::string_view line)
@@ -39,19 +42,24 @@ void write(Level level, std::string_view line)
     static spdlog::logger logger = makeLogger();
     constexpr spdlog::level::level_enum levels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
     logger.log(levels[int(level)], spdlog::string_view_t(line));
-    errors += level == Level::Error;
-    if (currentListener)
-        currentListener(level, line);
+    state.errors += level == Level::Error;
+    if (state.listener)
+        state.listener(level, line);
 }
 
 int errorCount()
 {
-    return errors;
+    return state.errors;
 }
 
 void setListener(std::function<void(Level, std::string_view)> listener)
 {
-    currentListener = std::move(listener);
+    state.listener = std::move(listener);
+}
+
+void reset()
+{
+    state = {};
 }
 
 } // namespace kf::Log

@@ -17,6 +17,8 @@ void write(Level level, std::string_view line);
 int errorCount();
 /// Also hands every line that is written to `listener`.
 void setListener(std::function<void(Level, std::string_view)> listener);
+/// Quiet again, with no errors counted and no listener, as a new process begins.
+void reset();
 
 template <class... Args>
 void info(fmt::format_string<Args...> format, Args&&... args)

@@ -62,6 +62,9 @@ public:
     int particleCount() const { return int(live.size()); }
     std::span<const Particle> particles() const { return live; }
 
+    /// The stream that all systems draw from starts again, as in a new process.
+    static void resetRandom() { random = RandomStream(randomSeed); }
+
 private:
     void onEnable() override;
     void onDisable() override;
@@ -72,7 +75,8 @@ private:
     void emitOver(float seconds);
     Vec3 randomDirection();
 
-    static inline RandomStream random{7};
+    static constexpr std::uint64_t randomSeed = 7;
+    static inline RandomStream random{randomSeed};
 
     std::vector<Particle> live;
     bool justEnabled = false;

@@ -47,6 +47,11 @@ void Texture::releaseUnused()
         file.askedFor = false;
 }
 
+void Texture::forgetAll()
+{
+    loadedFiles.clear();
+}
+
 Texture::Texture(Image image) : pixels(std::make_shared<const Image>(std::move(image))) { }
 
 } // namespace kf

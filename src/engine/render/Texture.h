@@ -15,6 +15,8 @@ public:
     static Texture decode(std::span<const std::uint8_t> bytes, std::string_view file);
     /// Forgets the loaded files that nothing holds and nobody has asked for since the last call.
     static void releaseUnused();
+    /// Forgets every loaded file; those still held stay valid.
+    static void forgetAll();
 
     explicit Texture(Image image);
     explicit Texture(std::shared_ptr<const Image> image) : pixels(std::move(image)) { }

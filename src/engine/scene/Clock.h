@@ -11,6 +11,8 @@ bool takeStep();
 /// How far game time has moved on from the last step, as a share of a step.
 float stepFraction();
 void markSceneLoad();
+/// Every clock at 0 and the time scale at 1, as in a new process.
+void reset();
 
 long frame();
 double gameSeconds();

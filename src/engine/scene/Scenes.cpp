@@ -19,24 +19,26 @@ struct Request {
     std::size_t preloaded = 0;
 };
 
-std::vector<SceneDefinition> scenes;
-std::optional<Request> request;
-int active = -1;
-int activationCount = 0;
+struct State {
+    std::vector<SceneDefinition> scenes;
+    std::optional<Request> request;
+    int active = -1;
+    int activationCount = 0;
+} state;
 
 void requestByName(std::string_view name, std::shared_ptr<SceneLoad> load)
 {
-    const auto found = std::ranges::find(scenes, name, &SceneDefinition::name);
-    if (found == scenes.end())
+    const auto found = std::ranges::find(state.scenes, name, &SceneDefinition::name);
+    if (found == state.scenes.end())
         Log::error("There is no scene \"{}\"", name);
     else
-        request = Request{int(found - scenes.begin()), std::move(load)};
+        state.request = Request{int(found - state.scenes.begin()), std::move(load)};
 }
 
 /// Tells whether the scene may be activated now.
 bool preloadNextPiece(Request& loading)
 {
-    const auto& pieces = scenes[loading.scene].preload;
+    const auto& pieces = state.scenes[loading.scene].preload;
     if (loading.load->progress >= SceneLoad::readyProgress)
         return loading.load->allowActivation;
     if (loading.preloaded < pieces.size())
@@ -50,12 +52,12 @@ void activate(const Request& next)
 {
     World::clearScene();
     // A restart finds its models again, and preloaded ones have no holder yet. Otherwise the old make room for the new.
-    if (next.scene != active && next.preloaded == 0)
+    if (next.scene != state.active && next.preloaded == 0)
         releaseUnusedModels();
-    active = next.scene;
-    ++activationCount;
+    state.active = next.scene;
+    ++state.activationCount;
     Clock::markSceneLoad();
-    const SceneDefinition& scene = scenes[active];
+    const SceneDefinition& scene = state.scenes[state.active];
     for (std::size_t piece = next.preloaded; piece < scene.preload.size(); ++piece)
         scene.preload[piece]();
     if (next.load)
@@ -67,7 +69,7 @@ void activate(const Request& next)
 
 void Scenes::add(SceneDefinition scene)
 {
-    scenes.push_back(std::move(scene));
+    state.scenes.push_back(std::move(scene));
 }
 
 void Scenes::load(std::string_view name)
@@ -77,8 +79,8 @@ void Scenes::load(std::string_view name)
 
 void Scenes::load(int index)
 {
-    if (index >= 0 && index < int(scenes.size()))
-        request = Request{index};
+    if (index >= 0 && index < int(state.scenes.size()))
+        state.request = Request{index};
     else
         Log::error("There is no scene {}", index);
 }
@@ -92,25 +94,30 @@ std::shared_ptr<SceneLoad> Scenes::loadAsync(std::string_view name)
 
 int Scenes::activeIndex()
 {
-    return active;
+    return state.active;
 }
 
 const std::string& Scenes::activeName()
 {
     static const std::string none;
-    return active < 0 ? none : scenes[active].name;
+    return state.active < 0 ? none : state.scenes[state.active].name;
 }
 
 int Scenes::activations()
 {
-    return activationCount;
+    return state.activationCount;
+}
+
+void Scenes::reset()
+{
+    state = {};
 }
 
 bool Scenes::advance()
 {
-    if (!request || (request->load && !preloadNextPiece(*request)))
+    if (!state.request || (state.request->load && !preloadNextPiece(*state.request)))
         return false;
-    activate(*std::exchange(request, std::nullopt));
+    activate(*std::exchange(state.request, std::nullopt));
     return true;
 }
 

@@ -43,6 +43,8 @@ int activations();
 
 /// Called by the engine between frames: goes on with a load, and tells whether the scene changed.
 bool advance();
+/// Forgets every scene and request, as a new process knows none.
+void reset();
 } // namespace Scenes
 
 } // namespace kf

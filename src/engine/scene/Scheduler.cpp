@@ -25,25 +25,27 @@ struct StartedRoutine {
     long suspendedInFrame = 0;
 };
 
-std::vector<DelayedCall> calls;
-long callsAdded = 0;
-std::list<StartedRoutine> routines;
+struct State {
+    std::vector<DelayedCall> calls;
+    long callsAdded = 0;
+    std::list<StartedRoutine> routines;
+} state;
 
 /// Calls added meanwhile wait for the next frame, so one that repeats itself without delay cannot hang the game.
 void makeDueCalls()
 {
-    const long limit = callsAdded;
+    const long limit = state.callsAdded;
     const double now = Clock::gameSeconds();
     for (;;) {
-        auto next = calls.end();
-        for (auto call = calls.begin(); call != calls.end(); ++call) {
-            if (call->due <= now && call->serial < limit && (next == calls.end() || call->due < next->due))
+        auto next = state.calls.end();
+        for (auto call = state.calls.begin(); call != state.calls.end(); ++call) {
+            if (call->due <= now && call->serial < limit && (next == state.calls.end() || call->due < next->due))
                 next = call;
         }
-        if (next == calls.end())
+        if (next == state.calls.end())
             return;
         const DelayedCall due = std::move(*next);
-        calls.erase(next);
+        state.calls.erase(next);
         if (due.owner)
             guarded(*due.owner, due.call);
     }
@@ -81,23 +83,24 @@ void resumeIf(StartedRoutine& started, Ready ready)
 
 void Scheduler::addCall(Component& owner, std::string_view name, float delay, std::function<void()> call)
 {
-    calls.push_back({owner, name, Clock::gameSeconds() + delay, callsAdded++, std::move(call)});
+    state.calls.push_back({owner, name, Clock::gameSeconds() + delay, state.callsAdded++, std::move(call)});
 }
 
 void Scheduler::cancelCalls(const Component& owner, std::string_view name)
 {
-    std::erase_if(calls, [&](const DelayedCall& call) { return call.owner.get() == &owner && call.name == name; });
+    std::erase_if(state.calls,
+                  [&](const DelayedCall& call) { return call.owner.get() == &owner && call.name == name; });
 }
 
 void Scheduler::startRoutine(Component& owner, std::string_view name, Routine routine)
 {
-    routines.push_back({owner, name, std::move(routine)});
-    resumeIf(routines.back(), [] { return true; });
+    state.routines.push_back({owner, name, std::move(routine)});
+    resumeIf(state.routines.back(), [] { return true; });
 }
 
 void Scheduler::stopRoutines(const Component& owner, std::optional<std::string_view> name)
 {
-    for (StartedRoutine& started : routines) {
+    for (StartedRoutine& started : state.routines) {
         if (started.owner.get() == &owner && (!name || started.name == *name))
             started.owner = nullptr;
     }
@@ -106,15 +109,20 @@ void Scheduler::stopRoutines(const Component& owner, std::optional<std::string_v
 void Scheduler::runDue()
 {
     makeDueCalls();
-    for (StartedRoutine& started : routines)
+    for (StartedRoutine& started : state.routines)
         resumeIf(started,
                  [&] { return started.suspendedInFrame < Clock::frame() && waitIsOver(started.routine.wait()); });
 }
 
 void Scheduler::sweep()
 {
-    std::erase_if(calls, [](const DelayedCall& call) { return !call.owner; });
-    routines.remove_if([](const StartedRoutine& started) { return !started.owner; });
+    std::erase_if(state.calls, [](const DelayedCall& call) { return !call.owner; });
+    state.routines.remove_if([](const StartedRoutine& started) { return !started.owner; });
+}
+
+void Scheduler::reset()
+{
+    state = {};
 }
 
 } // namespace kf

@@ -17,5 +17,7 @@ void stopRoutines(const Component& owner, std::optional<std::string_view> name =
 void runDue();
 /// Forgets what has ended or lost its component. No routine may be running.
 void sweep();
+/// Forgets everything and counts calls afresh, as in a new process. No routine may be running.
+void reset();
 
 } // namespace kf::Scheduler

@@ -49,6 +49,11 @@ void Templates::add(std::string path, std::function<void(Object&)> build)
     templatesByPath[path] = {path.substr(path.rfind('/') + 1), std::move(build)};
 }
 
+void Templates::reset()
+{
+    templatesByPath.clear();
+}
+
 const Template& Templates::at(std::string_view path)
 {
     const auto found = templatesByPath.find(path);

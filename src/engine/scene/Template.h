@@ -29,6 +29,8 @@ namespace Templates {
 void add(std::string path, std::function<void(Object&)> build);
 /// Throws for a path that was never added.
 const Template& at(std::string_view path);
+/// Forgets them all, as a new process knows none.
+void reset();
 } // namespace Templates
 
 } // namespace kf

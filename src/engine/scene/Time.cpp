@@ -10,7 +10,7 @@ namespace {
 
 constexpr float longestFrame = 0.1f;
 
-struct {
+struct Clocks {
     long frame = 0;
     double game = 0, real = 0, sceneLoad = 0, unstepped = 0;
     float delta = 0, realDelta = 0;
@@ -43,6 +43,7 @@ bool Clock::takeStep()
 void Clock::advanceRealTime(float realSeconds) { clocks.real += realSeconds; }
 float Clock::stepFraction() { return float(clocks.unstepped) / Time::physicsStep; }
 void Clock::markSceneLoad() { clocks.sceneLoad = clocks.game; }
+void Clock::reset() { clocks = {}; }
 long Clock::frame() { return clocks.frame; }
 double Clock::gameSeconds() { return clocks.game; }
 double Clock::realSeconds() { return clocks.real; }

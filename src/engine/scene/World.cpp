@@ -23,13 +23,15 @@ struct Turn {
     bool operator>(const Turn& other) const { return other < *this; }
 };
 
-std::uint64_t componentsAdded = 0;
-int buildDepth = 0;
-std::vector<Ref<Component>> beingBuilt;
-std::priority_queue<Turn, std::vector<Turn>, std::greater<>> waitingToStart;
-std::vector<Turn> turns[int(Phase::Count)];
-std::vector<Ref<Object>> doomedObjects;
-std::vector<Ref<Component>> doomedComponents;
+struct State {
+    std::uint64_t componentsAdded = 0;
+    int buildDepth = 0;
+    std::vector<Ref<Component>> beingBuilt;
+    std::priority_queue<Turn, std::vector<Turn>, std::greater<>> waitingToStart;
+    std::vector<Turn> turns[int(Phase::Count)];
+    std::vector<Ref<Object>> doomedObjects;
+    std::vector<Ref<Component>> doomedComponents;
+} world;
 
 } // namespace
 
@@ -43,29 +45,29 @@ std::vector<Object*>& World::tops()
 void World::build(const std::function<void()>& builder)
 {
     struct Nesting {
-        Nesting() { ++buildDepth; }
-        ~Nesting() { --buildDepth; }
+        Nesting() { ++world.buildDepth; }
+        ~Nesting() { --world.buildDepth; }
     };
     {
         const Nesting nesting;
         builder();
     }
-    if (buildDepth > 0)
+    if (world.buildDepth > 0)
         return;
-    std::erase_if(beingBuilt, [](const Ref<Component>& component) { return !component; });
-    for (const Ref<Component>& component : beingBuilt)
+    std::erase_if(world.beingBuilt, [](const Ref<Component>& component) { return !component; });
+    for (const Ref<Component>& component : world.beingBuilt)
         component->built = true;
-    refreshInOrder(std::exchange(beingBuilt, {}));
+    refreshInOrder(std::exchange(world.beingBuilt, {}));
 }
 
 void World::adopt(Component& component)
 {
-    component.serial = componentsAdded++;
-    component.built = buildDepth == 0;
+    component.serial = world.componentsAdded++;
+    component.built = world.buildDepth == 0;
     if (component.built)
         refresh(component);
     else
-        beingBuilt.push_back(component);
+        world.beingBuilt.push_back(component);
 }
 
 void World::refresh(Component& component)
@@ -84,7 +86,7 @@ void World::refresh(Component& component)
         return;
     component.isRunning = shouldRun;
     if (shouldRun && !component.started)
-        waitingToStart.push({component.order(), component.serial, component});
+        world.waitingToStart.push({component.order(), component.serial, component});
     guarded(component, [&] { shouldRun ? component.onEnable() : component.onDisable(); });
 }
 
@@ -97,14 +99,14 @@ void World::refreshInOrder(std::vector<Ref<Component>> components)
 
 void World::runStarts()
 {
-    while (!waitingToStart.empty()) {
-        const Turn turn = waitingToStart.top();
-        waitingToStart.pop();
+    while (!world.waitingToStart.empty()) {
+        const Turn turn = world.waitingToStart.top();
+        world.waitingToStart.pop();
         Component* component = turn.component.get();
         if (!component || component->started || !component->isRunning || isDoomed(*component))
             continue;
         component->started = true;
-        for (std::vector<Turn>& phase : turns)
+        for (std::vector<Turn>& phase : world.turns)
             phase.insert(std::upper_bound(phase.begin(), phase.end(), turn), turn);
         guarded(*component, [&] { component->onStart(); });
     }
@@ -116,7 +118,7 @@ void World::run(Phase phase)
                                                      &Component::onLateFrame, &Component::onGui};
 
     runStarts();
-    std::vector<Turn>& list = turns[int(phase)];
+    std::vector<Turn>& list = world.turns[int(phase)];
     auto kept = list.begin();
     for (const Turn& turn : list) {
         Component* component = turn.component.get();
@@ -170,14 +172,14 @@ void World::destroyLater(Component& component)
 {
     if (std::exchange(component.doomed, true))
         return;
-    doomedComponents.push_back(component);
+    world.doomedComponents.push_back(component);
     refresh(component);
 }
 
 void World::destroyLater(Object& object)
 {
     if (!std::exchange(object.doomed, true))
-        doomedObjects.push_back(object);
+        world.doomedObjects.push_back(object);
 }
 
 void World::destroyTopObjects(bool survivorsToo)
@@ -188,10 +190,16 @@ void World::destroyTopObjects(bool survivorsToo)
             if (survivorsToo || !object->kept)
                 destroyLater(*object);
         }
-        if (doomedObjects.empty())
+        if (world.doomedObjects.empty())
             return;
         destroyDoomed();
     }
+}
+
+void World::reset()
+{
+    clearAll();
+    world = {};
 }
 
 void World::sayFarewell(Component& component)
@@ -204,9 +212,9 @@ void World::sayFarewell(Component& component)
 
 void World::destroyDoomed()
 {
-    while (!doomedObjects.empty() || !doomedComponents.empty()) {
-        const auto objects = std::exchange(doomedObjects, {});
-        const auto lone = std::exchange(doomedComponents, {});
+    while (!world.doomedObjects.empty() || !world.doomedComponents.empty()) {
+        const auto objects = std::exchange(world.doomedObjects, {});
+        const auto lone = std::exchange(world.doomedComponents, {});
 
         auto leaving = lone;
         for (const Ref<Object>& object : objects) {

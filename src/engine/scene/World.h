@@ -21,6 +21,8 @@ public:
     /// Destroys at once what does not survive a scene change, or everything.
     static void clearScene() { destroyTopObjects(false); }
     static void clearAll() { destroyTopObjects(true); }
+    /// Does that and starts the order of calls afresh, as in a new process.
+    static void reset();
 
     /// Tells whether anything listened.
     template <class Arg>

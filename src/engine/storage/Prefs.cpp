@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -138,6 +139,14 @@ void close()
     store.file.reset();
     store.lock.reset();
     store.path.clear();
+}
+
+void reset()
+{
+    close();
+    // Made anew rather than assigned, since the lock cannot be moved.
+    std::destroy_at(&store);
+    std::construct_at(&store);
 }
 
 // clang-format off

@@ -12,6 +12,8 @@ namespace kf::Prefs {
 [[nodiscard]] bool open(const std::string& folder);
 /// Saves, and lets go of the store.
 void close();
+/// Closes it and forgets what was in memory, as a new process begins.
+void reset();
 
 bool has(std::string_view key);
 int getInt(std::string_view key, int fallback = 0);

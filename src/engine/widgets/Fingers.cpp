@@ -3,6 +3,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/GuiFrame.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/SpriteFiles.h"
 #include "engine/widgets/Stack.h"
 #include "engine/widgets/UiRoot.h"
 #include "engine/widgets/WidgetEvents.h"
@@ -27,17 +28,19 @@ struct Finger {
     bool scrolled = false;
 };
 
-std::map<int, Finger> fingers;
-Ref<Object> deliveringTo;
+struct State {
+    std::map<int, Finger> fingers;
+    Ref<Object> deliveringTo;
+} state;
 
 template <class Arg>
 void tell(const Ref<Widget>& widget, Message<Arg> event, const Arg& argument = {})
 {
     if (!widget)
         return;
-    deliveringTo = widget->object().get<Button>() ? &widget->object() : nullptr;
+    state.deliveringTo = widget->object().get<Button>() ? &widget->object() : nullptr;
     World::deliverEvenIfInactive(widget->object(), event, argument);
-    deliveringTo = nullptr;
+    state.deliveringTo = nullptr;
 }
 
 void follow(const Finger& finger, Vec2 pixel)
@@ -49,7 +52,7 @@ void follow(const Finger& finger, Vec2 pixel)
 void press(const Touch& touch)
 {
     Finger& finger =
-        fingers[touch.fingerId] = {.guiButton = GuiFrame::buttonAt(touch.position), .start = touch.position};
+        state.fingers[touch.fingerId] = {.guiButton = GuiFrame::buttonAt(touch.position), .start = touch.position};
     if (finger.guiButton.width > 0)
         return;
     finger.owner = Stack().at(touch.position);
@@ -90,7 +93,7 @@ void lift(const Finger& finger, const Touch& touch)
 
 Ref<Object> Widgets::currentButton()
 {
-    return deliveringTo;
+    return state.deliveringTo;
 }
 
 void Widgets::dispatchInput()
@@ -101,8 +104,8 @@ void Widgets::dispatchInput()
             press(touch);
             continue;
         }
-        const auto known = fingers.find(touch.fingerId);
-        if (known == fingers.end())
+        const auto known = state.fingers.find(touch.fingerId);
+        if (known == state.fingers.end())
             continue;
         Finger& finger = known->second;
         if (touch.delta != Vec2{0})
@@ -111,10 +114,17 @@ void Widgets::dispatchInput()
             clickedGuiButton = finger.guiButton;
         if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
             lift(finger, touch);
-            fingers.erase(known);
+            state.fingers.erase(known);
         }
     }
     GuiFrame::begin(clickedGuiButton);
+}
+
+void Widgets::reset()
+{
+    state = {};
+    GuiFrame::begin({});
+    SpriteFiles::keepOnly({});
 }
 
 } // namespace kf

@@ -31,5 +31,7 @@ void dispatchInput();
 void prepareScene();
 /// Called by the engine: draws screen textures, widgets and the immediate-mode GUI on the canvas.
 void draw();
+/// Forgets every finger, the immediate-mode GUI's last frame and the pictures, as in a new process.
+void reset();
 
 } // namespace kf::Widgets

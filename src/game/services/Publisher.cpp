@@ -3,6 +3,8 @@
 #include "engine/assets/Files.h"
 #include "engine/assets/Json.h"
 
+#include <optional>
+
 namespace kf {
 
 namespace {
@@ -36,12 +38,20 @@ Publisher read()
     };
 }
 
+std::optional<Publisher> loaded;
+
 } // namespace
 
 const Publisher& Publisher::settings()
 {
-    static const Publisher settings = read();
-    return settings;
+    if (!loaded)
+        loaded = read();
+    return *loaded;
+}
+
+void Publisher::forget()
+{
+    loaded.reset();
 }
 
 } // namespace kf

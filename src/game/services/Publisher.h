@@ -9,6 +9,8 @@ namespace kf {
 struct Publisher {
     /// Read on first use. Throws AssetError.
     static const Publisher& settings();
+    /// The next use reads the file again.
+    static void forget();
 
     std::string packageName;
     /// The one game that the "Game1" buttons lead to.

@@ -8,9 +8,10 @@
 #include "game/enemies/modes/HostageRescueModeManager.h"
 #include "game/enemies/modes/ZombieQModeManager.h"
 #include "game/player/controls/MoveR.h"
+#include "support/FreshProcess.h"
 #include "support/GameTest.h"
 
-#include <fstream>
+#include <sstream>
 
 namespace kf {
 namespace {
@@ -103,35 +104,31 @@ TEST_F(WholeMatch, AFallenCrystalIsShownOnceAndSparesTheNextMatch)
     EXPECT_TRUE(botWins(GameMode::CompetitiveMode));
 }
 
-/// The game's statics allow one start to a process, so each run is a child process, which leaves a file.
+/// Each run starts from the state of a new process, so that nothing of an earlier run can tell on the next.
 class Replay : public GameTest {
 protected:
     std::string traceOf(int seed)
     {
-        const std::string file = fmt::format("{}/trace{}", traces.path, ++runs);
-        EXPECT_EXIT(playAndExit(seed, file), testing::ExitedWithCode(0), "");
-        std::ifstream trace(file);
-        return {std::istreambuf_iterator<char>(trace), {}};
-    }
-
-private:
-    void playAndExit(int seed, const std::string& file)
-    {
+        game.reset();
+        resetProcess();
+        ++runs;
         // Nothing may depend on addresses, so every run gets other ones.
         const std::vector<std::string> clutter(runs * 101, std::string(runs * 37, ' '));
-        game.emplace(
-            desktop::Options::parse(desktop::Program::Playtest,
-                                    {"--ads", "off", "--seed", std::to_string(seed), "--data-dir", file + "-data"})
-                .value());
-        std::ofstream trace(file);
+        const std::string data = fmt::format("{}/data{}", folders.path, runs);
+        game.emplace(desktop::Options::parse(desktop::Program::Playtest,
+                                             {"--ads", "off", "--seed", std::to_string(seed), "--data-dir", data})
+                         .value());
+        std::ostringstream trace;
         for (const GameMode mode : {GameMode::SniperMode, GameMode::EliteMode}) {
             enterMatch(mode);
             for (int i = 0; i < 30 && !GameR::gameManager->bGameOver; ++i)
                 trace << game->answer("autoplay 1") << places() << std::endl;
         }
-        std::_Exit(Log::errorCount());
+        EXPECT_EQ(Log::errorCount(), 0);
+        return trace.str();
     }
 
+private:
     static std::string places()
     {
         std::string text;
@@ -142,7 +139,7 @@ private:
         return text;
     }
 
-    TempFolder traces;
+    TempFolder folders;
     int runs = 0;
 };
 

@@ -23,6 +23,8 @@ public:
     void StandComplete();
 
 private:
+    friend class GameStatics;
+
     void onCreate() override;
     void onLateFrame() override;
 

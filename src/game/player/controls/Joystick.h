@@ -42,6 +42,8 @@ public:
     static void AdjustGuiTexture(ScreenTexture& texture);
 
 private:
+    friend class GameStatics;
+
     void onStart() override;
     void onFrame() override;
 

@@ -20,6 +20,8 @@ public:
     static void setIsShowNonPersonalizedAdRequests(bool b);
 
 private:
+    friend class GameStatics;
+
     static const JavaRef& plugin();
     static bool pluginFlag(const std::string& name);
 

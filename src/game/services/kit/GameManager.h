@@ -34,6 +34,8 @@ public:
     static void OpenPrivateURL();
 
 private:
+    friend class GameStatics;
+
     static inline bool bTestMode = false;
 };
 

@@ -45,6 +45,8 @@ public:
     void setGuidedStep2(bool done);
 
 private:
+    friend class GameStatics;
+
     int order() const override { return Order::MatchScreens; }
     void onCreate() override { guidePlayScript = this; }
 

@@ -48,6 +48,8 @@ public:
     void showWaveFinish() { bShowWave = false; }
 
 private:
+    friend class GameStatics;
+
     int order() const override { return Order::MatchScreens; }
     void onCreate() override;
     void onFrame() override;
