@@ -18,7 +18,8 @@ float RandomStream::value()
 
 float RandomStream::real(float from, float to)
 {
-    return from + (to - from) * value();
+    constexpr float largest = (1 << 24) - 1;
+    return from + (to - from) * (float(next() >> 8) / largest);
 }
 
 int RandomStream::integer(int from, int to)

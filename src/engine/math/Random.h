@@ -12,7 +12,7 @@ public:
 
     /// From 0 up to, but not including, 1.
     float value();
-    /// Between the two bounds.
+    /// Between the two bounds, both included.
     float real(float from, float to);
     /// From `from` up to (or down to), but not including, `to`; `from` when they are equal.
     int integer(int from, int to);
