@@ -102,6 +102,23 @@ Quat slerp(Quat a, Quat b, float t)
     return glm::normalize(glm::slerp(a, b, clamp01(t)));
 }
 
+Vec3 slerp(Vec3 a, Vec3 b, float t)
+{
+    t = clamp01(t);
+    const float lengthA = glm::length(a);
+    const float lengthB = glm::length(b);
+    constexpr float tiny = 1e-6f;
+    if (lengthA < tiny || lengthB < tiny)
+        return blend(a, b, t);
+    const Vec3 from = a / lengthA;
+    const Vec3 to = b / lengthB;
+    const float arc = std::acos(std::clamp(glm::dot(from, to), -1.0f, 1.0f));
+    if (arc < tiny)
+        return blend(a, b, t);
+    const Vec3 direction = (std::sin((1 - t) * arc) * from + std::sin(t * arc) * to) / std::sin(arc);
+    return normalized(direction) * (lengthA + (lengthB - lengthA) * t);
+}
+
 Mat4 Pose::matrix() const
 {
     const glm::mat3 axes = glm::mat3_cast(rotation);

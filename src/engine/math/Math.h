@@ -94,6 +94,8 @@ Vec3 toEuler(Quat rotation);
 Quat lookRotation(Vec3 forward, Vec3 up = Axis::up);
 /// Spherical blend along the shorter arc.
 Quat slerp(Quat a, Quat b, float t);
+/// Spherical blend of two vectors: the direction turns along the arc between them while the length blends.
+Vec3 slerp(Vec3 a, Vec3 b, float t);
 
 /// A position, rotation and scale.
 struct Pose {

@@ -76,7 +76,11 @@ void FPSPlayer::tiltViewIfDead()
     constexpr float fallRate = 45;
     Object& head = *rig.camera->parent();
     Vec3 angles = head.euler();
-    angles.z = profile().blood <= 0 ? blendAngle(angles.z, onItsSide, Time::delta() * fallRate) : 0;
+    if (profile().blood > 0)
+        angles.z = 0;
+    else
+        // The three angles blend as one vector, so the view also swings a little as it falls onto its side.
+        angles = slerp(angles, Vec3(angles.x, angles.y, onItsSide), Time::delta() * fallRate);
     head.setEuler(angles);
 }
 
