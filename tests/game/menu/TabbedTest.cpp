@@ -403,7 +403,13 @@ TEST_F(Tabbed, AMatchOffersTheGunAndTheGiftByButtonOrKey)
     EXPECT_EQ(profile().curSelectedGun, GUNS::AK47);
     EXPECT_EQ(profile().getCoins(), 3000 + 5000 - 6000);
     EXPECT_TRUE(GameR::playing());
-    EXPECT_FALSE(reachable("RecommandWP") || reachable("NewGift"));
+
+    // Both stay, but an owned gun is not sold again and a taken gift does not open.
+    tapAll({"RecommandWP", "Unlock"});
+    EXPECT_EQ(GameR::gameState, GameState::WPTJ);
+    EXPECT_EQ(profile().getCoins(), 3000 + 5000 - 6000);
+    tapAll({"OK", "NewGift"});
+    EXPECT_TRUE(GameR::playing());
 }
 
 TEST_F(Tabbed, SmallPanelsReturnToTheirTabAndLeaveAnUntouchedSliderAlone)

@@ -114,9 +114,12 @@ void addProgress(Object& hud, HudCounters& counters)
     // Like the task, it waits for a mode that shows it.
     kit::hidden(*counters.leftTime->object().parent());
 
-    Sprite& task = kit::panel(hud, "Task", UiRoot::anchored(Anchor::topLeft, {78, -85}), {136, 32}, kit::Skin::glass);
+    // The count stands beside its caption's plate rather than on it: the bomb mode shows the count alone.
+    constexpr Vec2 taskAt{78, -85};
+    Sprite& task = kit::panel(hud, "Task", UiRoot::anchored(Anchor::topLeft, taskAt), {136, 32}, kit::Skin::glass);
     counters.taskname = kit::label(kit::hidden(task), "Name", "", {-57, 0}, Type::body.sized(14).left().within(74));
-    counters.task = kit::label(task, "Count", "", {57, 0}, Type::heading.right().tinted(Palette::teal).within(36));
+    counters.task = kit::label(hud, "TaskCount", "", UiRoot::anchored(Anchor::topLeft, taskAt + Vec2(57, 0)),
+                               Type::heading.right().tinted(Palette::teal).within(36));
 }
 
 void addActions(Object& hud, HudCounters& counters)
@@ -189,10 +192,9 @@ void addOffers(Object& hud, PlayUI& display)
     kit::label(offer, "Label", "NEW GUN", {0, -15}, Type::caption.sized(10).tinted(Palette::amber));
 
     display.curTjWeapon = GUNS::AK47;
-    addGiftButton(hud, "RecommandWP", "cart", "U", 32, [gun = display.curTjWeapon] {
-        return TJWpUI::tJWpUIScript && !GameR::weaponManager->weapon(gun).active;
-    });
-    addGiftButton(hud, "NewGift", "gift", "N", 84, [] { return NewPGiftUI::newpGiftUIScript && !profile().bGift1; });
+    // Each shows while its scene carries the screen that it opens.
+    addGiftButton(hud, "RecommandWP", "cart", "U", 32, [] { return bool(TJWpUI::tJWpUIScript); });
+    addGiftButton(hud, "NewGift", "gift", "N", 84, [] { return bool(NewPGiftUI::newpGiftUIScript); });
 }
 
 } // namespace
