@@ -33,7 +33,7 @@ void match::addPause(Object& ui)
 
     Object& offers = kit::group(menu, "Offers", {290, 69});
     pause.wpRecommend2 = addOfferCard(offers);
-    kit::button(menu, "Game1", "MORE GAMES", {290, -32}, {150, 48});
+    kit::button(menu, "Game1", "OUR GAME", {290, -32}, {150, 48});
 }
 
 } // namespace kf::content

@@ -41,21 +41,22 @@ void ZombieQModeManager::CreateQZ()
     if (points.empty())
         return;
 
+    // Each tier's wave size is drawn in turn until one has zombies left to send.
     int left = -killedCount;
     for (const auto& [tier, total] : {std::pair{ZMB::Zombie, zombiesCount}, std::pair{ZMB::MediumBoss, mediumBossCount},
                                       std::pair{ZMB::Boss, bossCount}}) {
         left += total;
-        if (left > 0)
-            return spawnTier(tier, left, points);
+        zCountOneWave = Table::getZombieCount(curWave, tier, curSelectLevel);
+        if (const int count = std::min(left, zCountOneWave); count > 0)
+            return spawnTier(tier, count, points);
     }
 }
 
-void ZombieQModeManager::spawnTier(ZMB tier, int left, const Points& points)
+void ZombieQModeManager::spawnTier(ZMB tier, int count, const Points& points)
 {
     if (tier == ZMB::Boss)
         QDT::qdt->ShowWarning();
-    zCountOneWave = Table::getZombieCount(curWave, tier, curSelectLevel);
-    for (int i = std::min(left, zCountOneWave); i > 0; --i)
+    for (int i = count; i > 0; --i)
         spawn(templateOf(tier), tier, Random::pick(points)->position()).ChangeRoleState(RoleState::FindingDestroyObj);
 }
 

@@ -48,7 +48,7 @@ private:
     void makeWave() override { CreateQZ(); }
     void takeCensus() override { CheckQZombies(); }
 
-    void spawnTier(ZMB tier, int left, const Points& points);
+    void spawnTier(ZMB tier, int count, const Points& points);
     const Template& templateOf(ZMB tier) const;
     ZombieQ& spawn(const Template& kind, ZMB tier, Vec3 position);
 };
