@@ -76,15 +76,8 @@ public:
     bool TowardTarget(const Ref<Object>& target);
     void TowardTargetJustNow(const Ref<Object>& target);
 
-protected:
-    /// After so many steps of a search, a man knows where the player is.
-    static constexpr float stepsBeforeChase = 3;
-
-    explicit Role(float reach);
-
     /// Finds the map's points and the agent, and draws a first destination.
     void StartRole();
-    static void findTargets();
     /// Runs the step of the current state.
     void PlayAi();
 
@@ -102,12 +95,21 @@ protected:
     virtual void SeekHostageAi() { }
     virtual void NurseHostage() { }
 
-    /// A hit has been counted, and its damage is next.
-    virtual void reactToHit() { }
     /// Takes the damage of one hit, and dies of it if no health is left.
     virtual void Killed(bool) { }
     /// Gives the kill reward.
     virtual void RoleDIe() = 0;
+
+protected:
+    /// After so many steps of a search, a man knows where the player is.
+    static constexpr float stepsBeforeChase = 3;
+
+    explicit Role(float reach);
+
+    static void findTargets();
+    /// A hit has been counted, and its damage is next.
+    virtual void reactToHit() { }
+
     /// The manager that counts a man's death.
     virtual WaveManager& manager() const;
     /// Tells whether the hit was fatal.

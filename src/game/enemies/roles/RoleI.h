@@ -15,11 +15,11 @@ public:
     void RandomDestination() override;
     virtual void ReloadComplete() { }
 
-protected:
-    RoleI() : Role(0.5f) { }
-
     /// One step of behaviour.
     void UpdateRole();
+
+protected:
+    RoleI() : Role(0.5f) { }
 
 private:
     void reactToHit() override;

@@ -45,13 +45,13 @@ public:
     void SetRunSpeed(float speed) { runSpeed = speed; }
     void SetMoveSpeed(Vec3 position, float speed);
     void Stop() { halt(); }
+    void StartRole();
+    /// One step of behaviour: the clip, then the state.
+    void UpdateRole();
 
 protected:
     RoleImp() : Role(1.5f) { }
 
-    void StartRole();
-    /// One step of behaviour: the clip, then the state.
-    void UpdateRole();
     bool hasClip() const { return !curAnim.empty(); }
     /// Counts the steps of a search, each of which has a new clip and destination.
     void timeSearch(float shortest, float longest);

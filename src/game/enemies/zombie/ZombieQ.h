@@ -31,6 +31,9 @@ public:
     void ApplyDamageCrystal() const;
     /// The flinch is over.
     void HitedComplete();
+    void KilledZombieMode(bool head);
+    void KilledEliteMode(bool head);
+    void CheckPlayHitAnim();
 
 private:
     void onCreate() override;
@@ -46,13 +49,10 @@ private:
     void PlayFightingEggAi() override;
     void Killed(bool head) override;
 
-    void KilledZombieMode(bool head);
-    void KilledEliteMode(bool head);
     /// `counter` is told if it dies.
     void takeHit(bool head, WaveManager& counter);
     void heedDecoy();
     void approach(const Ref<Object>& target, RoleState whenThere);
-    void CheckPlayHitAnim();
 
     Ref<ZBSound> zbSound;
     /// When it last flinched, and how long it must be until it does again.
