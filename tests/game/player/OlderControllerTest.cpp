@@ -270,7 +270,13 @@ TEST_F(OlderControllerTest, TheOlderLookCountsEachDragOnce)
     EXPECT_NEAR(view.euler().y, 70 * degreesPerOldPixel, 0.05f);
 }
 
-TEST_F(OlderControllerTest, EveryFingerOnTheScreenBlendsTheOlderLookOnceAStep)
+/// Frames of 1/120 s, so that a physics step falls in some frames and not in others.
+class OlderLookAt120Test : public OlderControllerTest {
+protected:
+    void runFrame() override { Engine::frame(1.f / 120); }
+};
+
+TEST_F(OlderLookAt120Test, EveryFingerOnTheScreenBlendsTheOlderLookOnceAStepByTheFrameTime)
 {
     struct StepCount : Component {
         void onStep() override { ++steps; }
@@ -302,9 +308,9 @@ TEST_F(OlderControllerTest, EveryFingerOnTheScreenBlendsTheOlderLookOnceAStep)
         EXPECT_NEAR(deltaAngle(start, view.euler().y), target, 0.01f) << fingers << " fingers";
         return share;
     };
-    // Each step goes half the way, at the smoothing of a half.
+    // At the smoothing of a half, each step goes half the way for every 1/60 s of the frame it falls in: a quarter.
     const float oneFinger = stillToCome(1);
-    ASSERT_NEAR(oneFinger, 0.125f, 0.005f);
+    ASSERT_NEAR(oneFinger, 0.75f * 0.75f * 0.75f, 0.005f);
     EXPECT_NEAR(std::log(stillToCome(2)) / std::log(oneFinger), 2, 0.01f);
 }
 
