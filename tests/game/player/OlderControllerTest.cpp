@@ -249,6 +249,28 @@ TEST_F(OlderControllerTest, RapidFireGoesOnUntilTheModelIdles)
     EXPECT_FALSE(clips.playing("shootfast"));
 }
 
+TEST_F(OlderControllerTest, ShotAndGrenadeClipsPlayAtTheirOwnPace)
+{
+    takeOver(GUNS::M16);
+    ClipPlayer& clips = *older->gunObject->get<ClipPlayer>();
+    for (const char* clip : {"shoot1", "pullpin", "throw"})
+        clips.state(clip).speed = 4;
+    older->gunObject->send(Messages::shoot1);
+    seconds(0.4f);
+    EXPECT_TRUE(clips.playing("shoot1"));
+    EXPECT_EQ(clips.state("shoot1").speed, 1);
+    seconds(1);
+
+    profile().curSelectedGun = GUNS::BOMB;
+    older->gunObject->send(Messages::shoot1);
+    seconds(0.4f);
+    EXPECT_TRUE(clips.playing("pullpin"));
+    seconds(0.6f);
+    EXPECT_TRUE(clips.playing("throw"));
+    EXPECT_EQ(clips.state("pullpin").speed, 1);
+    EXPECT_EQ(clips.state("throw").speed, 1);
+}
+
 TEST_F(OlderControllerTest, TheOlderLookCountsEachDragOnce)
 {
     constexpr float degreesPerOldPixel = degreesPerPixel / 0.18f;
