@@ -41,7 +41,7 @@ TEST_P(AnyFrameRateTest, ThreeFingersWalkLookAndFireAtOnce)
     EXPECT_NEAR(walker().body->velocity().x, 4, 0.05f);
 }
 
-TEST_P(AnyFrameRateTest, TheViewGlidesWhileWalkingAndTurnsWithTheSameLag)
+TEST_P(AnyFrameRateTest, TheViewGlidesWhileWalkingAndEachFingerBlendsTheTurnByTheFrameTime)
 {
     realSeconds(2);
     steer({0, 1});
@@ -55,10 +55,12 @@ TEST_P(AnyFrameRateTest, TheViewGlidesWhileWalkingAndTurnsWithTheSameLag)
     runFrame();
     InputFeed::fingerSlide(lookFinger, {80 / degreesPerPixel, 0});
     runFrame();
-    // The stick's finger and the look's each halve the lag in every 1/60 s.
-    const float lag = 80 - heading();
-    frames(GetParam() / 30);
-    EXPECT_NEAR(80 - heading(), lag / 16, 0.02f);
+    // Each finger blends the view once a frame, by half the way for every 1/60 s and at most the whole way: in the
+    // drag's frame the look's finger after the stick's, and then both.
+    const float kept = 1 - std::min(30 / float(GetParam()), 1.f);
+    EXPECT_NEAR(80 - heading(), 80 * kept, 0.02f);
+    runFrame();
+    EXPECT_NEAR(80 - heading(), 80 * kept * kept * kept, 0.02f);
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesASecond, AnyFrameRateTest, testing::Values(30, 60, 240));

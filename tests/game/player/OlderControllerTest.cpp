@@ -249,6 +249,28 @@ TEST_F(OlderControllerTest, RapidFireGoesOnUntilTheModelIdles)
     EXPECT_FALSE(clips.playing("shootfast"));
 }
 
+TEST_F(OlderControllerTest, ShotAndGrenadeClipsPlayAtTheirOwnPace)
+{
+    takeOver(GUNS::M16);
+    ClipPlayer& clips = *older->gunObject->get<ClipPlayer>();
+    for (const char* clip : {"shoot1", "pullpin", "throw"})
+        clips.state(clip).speed = 4;
+    older->gunObject->send(Messages::shoot1);
+    seconds(0.4f);
+    EXPECT_TRUE(clips.playing("shoot1"));
+    EXPECT_EQ(clips.state("shoot1").speed, 1);
+    seconds(1);
+
+    profile().curSelectedGun = GUNS::BOMB;
+    older->gunObject->send(Messages::shoot1);
+    seconds(0.4f);
+    EXPECT_TRUE(clips.playing("pullpin"));
+    seconds(0.6f);
+    EXPECT_TRUE(clips.playing("throw"));
+    EXPECT_EQ(clips.state("pullpin").speed, 1);
+    EXPECT_EQ(clips.state("throw").speed, 1);
+}
+
 TEST_F(OlderControllerTest, TheOlderLookCountsEachDragOnce)
 {
     constexpr float degreesPerOldPixel = degreesPerPixel / 0.18f;
@@ -270,7 +292,13 @@ TEST_F(OlderControllerTest, TheOlderLookCountsEachDragOnce)
     EXPECT_NEAR(view.euler().y, 70 * degreesPerOldPixel, 0.05f);
 }
 
-TEST_F(OlderControllerTest, EveryFingerOnTheScreenBlendsTheOlderLookOnceAStep)
+/// Frames of 1/120 s, so that a physics step falls in some frames and not in others.
+class OlderLookAt120Test : public OlderControllerTest {
+protected:
+    void runFrame() override { Engine::frame(1.f / 120); }
+};
+
+TEST_F(OlderLookAt120Test, EveryFingerOnTheScreenBlendsTheOlderLookOnceAStepByTheFrameTime)
 {
     struct StepCount : Component {
         void onStep() override { ++steps; }
@@ -302,9 +330,9 @@ TEST_F(OlderControllerTest, EveryFingerOnTheScreenBlendsTheOlderLookOnceAStep)
         EXPECT_NEAR(deltaAngle(start, view.euler().y), target, 0.01f) << fingers << " fingers";
         return share;
     };
-    // Each step goes half the way, at the smoothing of a half.
+    // At the smoothing of a half, each step goes half the way for every 1/60 s of the frame it falls in: a quarter.
     const float oneFinger = stillToCome(1);
-    ASSERT_NEAR(oneFinger, 0.125f, 0.005f);
+    ASSERT_NEAR(oneFinger, 0.75f * 0.75f * 0.75f, 0.005f);
     EXPECT_NEAR(std::log(stillToCome(2)) / std::log(oneFinger), 2, 0.01f);
 }
 

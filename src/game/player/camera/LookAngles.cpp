@@ -2,6 +2,7 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "game/core/GameR.h"
 
 #include <algorithm>
@@ -34,9 +35,14 @@ void LookAngles::turn(Vec2 degrees)
     rotationY = pitch;
 }
 
-Quat LookAngles::follow(float smoothSpeed, float sixtieths)
+float LookAngles::blendShare(float smoothSpeed, float seconds)
 {
-    lag *= std::pow(1 - clamp01(smoothSpeed), sixtieths);
+    return smoothSpeed * seconds * 60 / Time::scale();
+}
+
+Quat LookAngles::follow(float share)
+{
+    lag *= 1 - clamp01(share);
     const Vec3 origin = toEuler(originalRotation);
     return fromEuler({origin.x - (rotationY - lag.y), origin.y + rotationX - lag.x, 0});
 }

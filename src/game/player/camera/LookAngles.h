@@ -27,9 +27,11 @@ public:
     /// Counts the angles from the way `view` faces now, and keeps physics from turning it.
     void takeCharge(Object& view);
     void turn(Vec2 degrees);
-    /// The view's rotation after a blend that stands for `sixtieths` sixtieths of a second of real time.
-    /// `smoothSpeed` is the share of the way that it goes in one.
-    Quat follow(float smoothSpeed, float sixtieths);
+    /// The view's rotation after a blend that goes `share` of the way still to turn, held within 0..1.
+    Quat follow(float share);
+    /// The share of the way that a blend goes for `seconds` of game time: `smoothSpeed` for each sixtieth of a second
+    /// of real time.
+    static float blendShare(float smoothSpeed, float seconds);
 
 private:
     /// The degrees that the view has still to turn.

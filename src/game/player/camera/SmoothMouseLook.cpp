@@ -52,7 +52,7 @@ void SmoothMouseLook::turnView(Vec2 drag, float recoil)
         return;
     turn(drag * xSS * degreesPerPixel() * Time::scale());
     inputY = rotationY + recoil;
-    object().setRotation(follow(smoothSpeed, Time::delta() / Time::scale() * 60));
+    object().setRotation(follow(blendShare(smoothSpeed, Time::delta())));
 }
 
 } // namespace kf

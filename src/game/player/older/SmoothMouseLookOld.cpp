@@ -15,6 +15,14 @@ namespace kf {
 
 namespace {
 constexpr int mouse = -1;
+constexpr float longestFrame = 0.1f;
+
+/// Inside a physics step the clock gives the step's length; a frame takes its real time, up to a tenth of a second,
+/// at the time scale.
+float frameTime()
+{
+    return std::min(Time::realDelta(), longestFrame) * Time::scale();
+}
 } // namespace
 
 void SmoothMouseLookOld::UpdateSmoothLook(int touch)
@@ -74,8 +82,8 @@ void SmoothMouseLookOld::update(Vec2 pixels)
         return;
     turn(pixels * degreesPerPixel());
     inputY = rotationY;
-    // As far as in a frame at 60 frames a second, whatever the time scale.
-    object().setRotation(follow(GameR::smoothSpeed, 1));
+    // Blends by the frame's time, not the step's, so that a slow frame's steps each go further.
+    object().setRotation(follow(blendShare(GameR::smoothSpeed, frameTime())));
 }
 
 } // namespace kf

@@ -34,6 +34,12 @@ void WeaponAnimR::onFrame()
     object().sendUpwards(Messages::setShoot, true);
 }
 
+void WeaponAnimR::playAtSpeedOne(std::string_view clip)
+{
+    clips->state(clip).speed = 1;
+    clips->play(clip);
+}
+
 void WeaponAnimR::playAndReport(std::string_view clip)
 {
     bShoot = false;
@@ -75,7 +81,8 @@ void WeaponAnimR::shoot1()
         return;
     }
     clips->stopPlaying();
-    playAndReport("shoot1");
+    bShoot = false;
+    playAtSpeedOne("shoot1");
 }
 
 void WeaponAnimR::shootFast()
@@ -102,13 +109,13 @@ void WeaponAnimR::m3draw()
 
 void WeaponAnimR::PullinBomb()
 {
-    clips->play("pullpin");
+    playAtSpeedOne("pullpin");
     after(0.6f, [this] { throwBomb(); });
 }
 
 void WeaponAnimR::throwBomb()
 {
-    clips->play("throw");
+    playAtSpeedOne("throw");
     after(0.5f, [this] { DeployBomb(); });
 }
 

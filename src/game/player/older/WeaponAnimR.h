@@ -33,6 +33,8 @@ private:
     void DeployBomb() { playAndReport("deploy"); }
 
     void playAndReport(std::string_view clip);
+    /// Plays the clip at its own pace, whatever speed it was left at.
+    void playAtSpeedOne(std::string_view clip);
 
     Ref<ClipPlayer> clips;
     /// No report is owed.
