@@ -5,6 +5,7 @@
 #include "game/player/Range.h"
 #include "game/player/body/Reticle.h"
 #include "game/player/controls/ArmR.h"
+#include "game/player/controls/CameraSliderClick.h"
 #include "game/player/controls/Joystick.h"
 #include "game/player/controls/MoveKw.h"
 #include "game/player/controls/MoveR.h"
@@ -114,16 +115,35 @@ TEST_F(ControlsTest, EveryFingerOnTheScreenHelpsTheViewCatchUp)
     }
 }
 
-TEST_F(ControlsTest, TheSticksFingerTurnsTheViewOnlyPastTheEdgeAndOthersDoNotDisturbIt)
+TEST_F(ControlsTest, ASecondFingerInTheZoneMovesTheStickAndItsLiftReleasesIt)
 {
+    const MoveR& move = *GamePlayR::move;
+    const Vec2 secondPixel = stickPixel + Vec2(-120, 50);
     steer({0, 1});
-    InputFeed::fingerDown(9, stickPixel + Vec2(-120, 100));
+    // While the zoom slider is held, no finger in the zone touches the stick.
+    CameraSliderClick::bClickCameraSlider = true;
+    InputFeed::fingerDown(9, secondPixel);
     frames(2);
     InputFeed::fingerUp(9);
     frames(2);
-    EXPECT_NEAR(GamePlayR::move->leftJoystick->position.y, 1, 0.001f);
-    EXPECT_NEAR(heading(), 0, 0.001f);
+    CameraSliderClick::bClickCameraSlider = false;
+    EXPECT_LT(glm::distance(move.joyStickBg->pixels.centre(), stickPixel), 0.01f);
+    EXPECT_NEAR(move.leftJoystick->position.y, 1, 0.001f);
 
+    InputFeed::fingerDown(9, secondPixel);
+    frames(2);
+    EXPECT_LT(glm::distance(move.joyStickBg->pixels.centre(), secondPixel), 0.01f);
+    InputFeed::fingerUp(9);
+    frames(2);
+    EXPECT_FALSE(move.joyStickBg->object().activeSelf());
+    EXPECT_FALSE(move.leftJoystick->IsFingerDown());
+    EXPECT_EQ(move.leftJoystick->position, Vec2(0));
+    EXPECT_NEAR(heading(), 0, 0.001f);
+}
+
+TEST_F(ControlsTest, TheSticksFingerTurnsTheViewOnlyPastTheEdge)
+{
+    steer({0, 1});
     const Vec2 pastTheEdge{900, stickPixel.y};
     const float strayed = pastTheEdge.x - stickPixel.x;
     InputFeed::fingerMove(stickFinger, pastTheEdge);

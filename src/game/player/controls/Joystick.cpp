@@ -82,9 +82,8 @@ void Joystick::onFrame()
         ResetJoystick();
     for (const Touch& touch : Input::touches()) {
         const bool hit = touchPad ? touchZone.contains(touch.position) : gui->hitTest(touch.position);
-        // The zoom slider can lie over the knob; its flag is already clear when its finger lifts.
-        const bool mayTake = !CameraSliderClick::bClickCameraSlider && touch.phase != TouchPhase::Ended;
-        if (hit && mayTake && !holds(touch.fingerId))
+        // The zoom slider can lie over the knob.
+        if (hit && !CameraSliderClick::bClickCameraSlider && !holds(touch.fingerId))
             latch(touch);
         if (holds(touch.fingerId))
             follow(touch);

@@ -104,8 +104,7 @@ bool MoveR::inZone(Vec2 pixel) const
 void MoveR::followTouches()
 {
     for (const Touch& touch : Input::touches()) {
-        const bool anotherSteers = leftJoystick->IsFingerDown() && !leftJoystick->holds(touch.fingerId);
-        if (anotherSteers || !inZone(touch.position))
+        if (!inZone(touch.position))
             continue;
         if (touch.phase == TouchPhase::Began) {
             placeAt(touch.position);
