@@ -15,7 +15,7 @@ namespace kf::desktop {
 namespace {
 
 /// Far above the numbers of real fingers. A key's finger is `FirstKey` plus the key.
-enum Finger { Pointer = 1000, Look, Stick, ZoomSlider, FirstKey };
+enum Finger { Pointer = 1000, Look, Stick, FirstKey };
 
 constexpr std::pair<Key, std::string_view> buttonKeys[] = {
     {Key::MouseLeft, "FireBtn"}, {Key::MouseRight, "Zoom"}, {Key::R, "ReloadBtn"}, {Key::Space, "Jump"},
@@ -86,11 +86,10 @@ void KeysAndMouse::wheel(float notches)
         if (!host.inBackground())
             InputFeed::wheel(notches);
     } else if (const auto control = Widgets::findReachable("CameraFovS")) {
-        const Slider& slider = *control->object->get<Slider>();
-        const Rect track = slider.pixels();
-        const float value = clamp01(slider.value() - notches * zoomPerNotch);
-        InputFeed::fingerDown(ZoomSlider, {track.centre().x, track.y + track.height * value});
-        InputFeed::fingerUp(ZoomSlider);
+        // Moved as a finger would leave it, but without a finger in the stick's zone, whose lift would let go of the
+        // stick that the keys hold.
+        Slider& slider = *control->object->get<Slider>();
+        slider.setValue(slider.value() - notches * zoomPerNotch);
     }
 }
 
