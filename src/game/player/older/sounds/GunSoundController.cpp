@@ -22,8 +22,10 @@ void GunSoundController::onCreate()
 {
     gunAudio = object().add<AudioSource>();
     gunAudio->clip = Shoot;
-    if (std::ranges::count(steps, Step::Source::Second, &Step::source) > 0)
+    if (std::ranges::count(steps, Step::Source::Second, &Step::source) > 0) {
         gunAudio2 = object().add<AudioSource>();
+        gunAudio2->clip = Shoot;
+    }
 }
 
 const GunSoundController::Step* GunSoundController::stepFor(Message<> message) const
@@ -39,8 +41,14 @@ void GunSoundController::answer(Message<> message)
     if (message.name == Messages::ShootSound.name)
         onShot();
     const Step& step = *stepFor(message);
-    if (step.clip && this->*step.clip)
-        (step.source == Step::Source::First ? gunAudio : gunAudio2)->play(this->*step.clip);
+    if (step.clip) {
+        // A clip the model left unset still cuts off what the source was playing.
+        AudioSource& source = *(step.source == Step::Source::First ? gunAudio : gunAudio2);
+        if (this->*step.clip)
+            source.play(this->*step.clip);
+        else
+            source.stopPlaying();
+    }
     if (step.next)
         after(step.next->delay, [this, next = step.next->message] { answer(next); });
 }
