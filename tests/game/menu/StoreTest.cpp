@@ -173,6 +173,16 @@ TEST_F(StoreTest, LookSettingsTakeEffectAtOnceAndAreSavedWhenAMatchStarts)
     awaitScene("map2");
 }
 
+TEST_F(StoreTest, APausesSettingsLeftByExitAreNotSavedByTheStoresPlay)
+{
+    openStore();
+    GameR::sensitivityValue = 0.7f;
+    tapAll({"TabMap", "Set", "Back", "Play", "Set", "Play"});
+    awaitScene("map2");
+    EXPECT_FALSE(Prefs::has(GameR::sensitivityStr));
+    EXPECT_FLOAT_EQ(GameR::sensitivityValue, 0.7f);
+}
+
 TEST_F(StoreTest, OnlyAVideoWatchedToTheEndGrantsAndOnlyByItsSlot)
 {
     openStore();

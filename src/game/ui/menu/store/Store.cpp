@@ -200,7 +200,8 @@ void Store::answerService(std::string_view name)
 
 void Store::ShowLoading()
 {
-    LookSliders::save();
+    if (storeScript && std::exchange(storeScript->lookChanged, false))
+        LookSliders::save();
     GameR::nextSceneName = GameR::mapManager->curSceneName();
     LoadingToPlay::loadingToPlay->Show(true);
 }
@@ -247,8 +248,10 @@ void Store::ShowSet(bool show)
 {
     if (show) {
         GameR::SetGameState(GameState::SET);
+        showingSettings = true;
         LookSliders::show(GameR::sensitivityValue, *sensitivity, *sensitivityV);
         LookSliders::show(GameR::smoothSpeed, *smoothSpeedSlider, *smoothSpeedLabel);
+        showingSettings = false;
     }
     set->setActive(show);
 }
@@ -256,11 +259,13 @@ void Store::ShowSet(bool show)
 void Store::OnSSliderChange()
 {
     GameR::sensitivityValue = LookSliders::take(*sensitivity, *sensitivityV);
+    lookChanged |= !showingSettings;
 }
 
 void Store::OnSSliderChange2()
 {
     GameR::smoothSpeed = LookSliders::take(*smoothSpeedSlider, *smoothSpeedLabel);
+    lookChanged |= !showingSettings;
 }
 
 void Store::ShowShop(bool show)

@@ -90,6 +90,9 @@ public:
     void SetBtnResponse() { }
 
 private:
+    /// The settings tab moved a look setting since this menu opened; values left by a match's pause are not saved.
+    bool lookChanged = false;
+    bool showingSettings = false;
     int order() const override { return Order::Store; }
     void onCreate() override { storeScript = this; }
     void onFrame() override;
