@@ -43,7 +43,8 @@ bool Ironsights::mayAim() const
 
 void Ironsights::easeView()
 {
-    constexpr float narrowestWeaponView = 20;
+    // Only an angle above 0 is a projection.
+    constexpr float narrowestWeaponView = 1;
     const float nextFov = sightsUp ? gun->zoomFOV : rig.walker->sprint.canRun ? sprintFov : defaultFov;
     float& fov = Camera::main()->fieldOfView;
     fov = smoothDamp(fov, nextFov, fovVelocity, sightsUp ? aimingSmoothTime : hipSmoothTime, Time::delta());

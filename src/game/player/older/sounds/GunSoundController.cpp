@@ -20,11 +20,11 @@ GunSoundController::GunSoundController(std::vector<Step> chain) : steps(std::mov
 
 void GunSoundController::onCreate()
 {
-    gunAudio = object().add<AudioSource>();
-    gunAudio->clip = Shoot;
+    audio = object().add<AudioSource>();
+    audio->clip = Shoot;
     if (std::ranges::count(steps, Step::Source::Second, &Step::source) > 0) {
-        gunAudio2 = object().add<AudioSource>();
-        gunAudio2->clip = Shoot;
+        audio2 = object().add<AudioSource>();
+        audio2->clip = Shoot;
     }
 }
 
@@ -43,7 +43,7 @@ void GunSoundController::answer(Message<> message)
     const Step& step = *stepFor(message);
     if (step.clip) {
         // A clip the model left unset still cuts off what the source was playing.
-        AudioSource& source = *(step.source == Step::Source::First ? gunAudio : gunAudio2);
+        AudioSource& source = *(step.source == Step::Source::First ? audio : audio2);
         if (this->*step.clip)
             source.play(this->*step.clip);
         else

@@ -32,7 +32,7 @@ protected:
     /// Unless `chain` says otherwise, "ShootSound" plays `Shoot` and "BoltpullSound" plays `boltpull`.
     explicit GunSoundController(std::vector<Step> chain);
 
-    Ref<AudioSource> gunAudio;
+    Ref<AudioSource> audio;
 
 private:
     void onCreate() override;
@@ -43,7 +43,7 @@ private:
     void answer(Message<> message);
 
     std::vector<Step> steps;
-    Ref<AudioSource> gunAudio2;
+    Ref<AudioSource> audio2;
 };
 
 } // namespace kf

@@ -91,7 +91,7 @@ Trg42SoundController::Trg42SoundController()
 
 KnifeSoundController::KnifeSoundController() : Gun(std::vector<Step>())
 {
-    listen(ShootEmptySound, [this] { SoundSwitch::play(gunAudio, shootEmpty); });
+    listen(ShootEmptySound, [this] { SoundSwitch::play(audio, shootEmpty); });
 }
 
 void KnifeSoundController::onShot()
@@ -119,8 +119,8 @@ void M249SoundController::SpinUpDown()
         return;
     after(SpinDownTime, SpinDownOver);
     hasSpinDown = bSpinUp = true;
-    if (const std::string_view last = gunAudio->clip.name(); last == "m134-2" || last == "m134_spinup_0")
-        SoundSwitch::play(gunAudio, spindown);
+    if (const std::string_view last = audio->clip.name(); last == "m134-2" || last == "m134_spinup_0")
+        SoundSwitch::play(audio, spindown);
 }
 
 void M249SoundController::SpinDownOver()
