@@ -130,8 +130,9 @@ void WeaponBehavior::onStep()
 {
     if (unarmed || profile().blood < 1)
         return;
-    carry.step();
+    // An empty clip starts its reload by the pose of the last step, before a ladder can cut it short.
     magazine.reloadIfEmpty();
+    carry.step();
     magazine.reloadIfAsked();
     muzzle.stepBarrelSmoke();
 }
